@@ -23,13 +23,20 @@ class LogSink {
   LogSink(const LogSink&) = delete;
   LogSink& operator=(const LogSink&) = delete;
 
+  // Hands a line to whoever received them before this sink.
+  void passOn(LogLevel level, std::string_view text) const { outer_(level, text); }
+
  private:
   Writer outer_;
 };
 
 void log(std::string_view first, const auto&... rest) { writeLog(LogLevel::Info, concat(first, rest...)); }
-void logWarn(std::string_view first, const auto&... rest) { writeLog(LogLevel::Warning, concat(first, rest...)); }
-void logError(std::string_view first, const auto&... rest) { writeLog(LogLevel::Error, concat(first, rest...)); }
+void logWarn(std::string_view first, const auto&... rest) {
+  writeLog(LogLevel::Warning, concat(first, rest...));
+}
+void logError(std::string_view first, const auto&... rest) {
+  writeLog(LogLevel::Error, concat(first, rest...));
+}
 
 }  // namespace host
 
