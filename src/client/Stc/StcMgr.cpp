@@ -1,0 +1,93 @@
+#include "client/Stc/StcMgr.h"
+
+#include <algorithm>
+#include <array>
+
+#include "client/Stc/VOTypes.h"
+#include "host/Log.h"
+
+namespace client {
+namespace {
+
+constexpr std::array<std::string_view, 6> kLanguages = {"cn", "tw", "en", "de", "es", "fr"};
+constexpr std::string_view kFallbackLanguage = "en";
+
+TableModule loadOrEmpty(const std::filesystem::path& file) {
+  try {
+    return TableModule::load(file);
+  } catch (const TableError& error) {
+    logError(error.what());
+    return {};
+  }
+}
+
+}  // namespace
+
+StcMgr::StcMgr(std::filesystem::path dataDir, bool isCN, std::function<std::string()> language)
+    : folder_(std::move(dataDir) / "Stc" / (isCN ? "TableCN" : "Table")),
+      isCN_(isCN),
+      language_(std::move(language)) {}
+
+std::optional<std::vector<StcMgr::Field>> StcMgr::getFields(std::string_view tableName, const Cell& id) {
+  const auto columns = get().columnsOf(tableName);
+  if (columns.empty()) {
+    logWarn("No table is named [", tableName, "]");
+    return std::nullopt;
+  }
+  std::optional<Row> row = get().findOrWarn(tableName, id);
+  if (!row) return std::nullopt;
+
+  std::vector<Field> fields;
+  for (const std::string_view column : columns) fields.emplace_back(column, row->next());
+  return fields;
+}
+
+std::optional<Row> StcMgr::findOrWarn(std::string_view tableName, const Cell& id) {
+  const std::optional<Row> row = moduleOf(tableName).find(id.text());
+  if (!row) logWarn("ID error: No ", id.text(), " in Table [", tableName, "]");
+  return row;
+}
+
+std::vector<Row> StcMgr::select(std::string_view tableName, const std::vector<Field>& values) {
+  const auto columns = columnsOf(tableName);
+  std::vector<std::pair<size_t, Cell>> wanted;
+  for (const auto& [name, value] : values) {
+    const auto column = std::ranges::find(columns, name);
+    if (column == columns.end()) return {};
+    wanted.emplace_back(column - columns.begin(), value);
+  }
+
+  const TableModule& table = moduleOf(tableName);
+  std::vector<Row> rows;
+  for (size_t index = 0; index < table.size(); ++index) {
+    const Row row = table.row(index);
+    const auto held = [&](const auto& want) { return row.holds(want.first, want.second); };
+    if (std::ranges::all_of(wanted, held)) rows.push_back(row);
+  }
+  return rows;
+}
+
+std::span<const std::string_view> StcMgr::columnsOf(std::string_view tableName) const {
+  const auto type = std::ranges::lower_bound(VOTypes, tableName, {}, &VOType::tableName);
+  if (type == VOTypes.end() || type->tableName != tableName) return {};
+  return isCN_ ? type->columns : type->columns.first(type->columns.size() - type->chinaOnlyColumns);
+}
+
+const TableModule& StcMgr::moduleOf(std::string_view tableName) {
+  std::string name(tableName);
+  if (!isCN_ && tableName == StcLanguageVo::STC_NAME) name += "_" + languageCode();
+  const auto [entry, isNew] = modules_.try_emplace(name);
+  if (isNew) entry->second = loadOrEmpty(folder_ / (name + ".tbl"));
+  return entry->second;
+}
+
+// The code comes from a web reply and ends up in a file name, so only the known ones pass.
+std::string StcMgr::languageCode() {
+  std::string code = language_();
+  if (std::ranges::find(kLanguages, code) != kLanguages.end()) return code;
+  if (code != refusedLanguage_) logWarn("No texts in the language \"", code, "\"; using English");
+  refusedLanguage_ = std::move(code);
+  return std::string(kFallbackLanguage);
+}
+
+}  // namespace client

@@ -1,0 +1,159 @@
+"""Reads the table declarations (data/tables) and the table modules (.tbl)."""
+
+import re
+from dataclasses import dataclass, field
+
+LANGUAGE_TABLE = "static_language"
+LANGUAGES = ("en", "cn", "tw", "de", "es", "fr")
+KINDS = ("int", "decimal", "text", "cell")
+
+FLAGS = r"(?P<flags>(?:\s+\[(?:china|client)\])*)"
+FORM_LINE = re.compile(rf"form\s+(?P<name>\w+)\s+(?P<kind>{'|'.join(KINDS)})\s+(?P<pattern>.+)")
+TABLE_LINE = re.compile(rf"table\s+(?P<name>static_[a-z0-9_]+){FLAGS}(?:\s+(?P<about>.*))?")
+COLUMN_LINE = re.compile(
+    rf"\s+(?P<name>[A-Za-z_]\w*)\s+(?P<form>\w+)(?:->(?P<target>\w+))?{FLAGS}(?:\s+(?P<about>.*))?")
+ROW_LINE = re.compile(r"\tkey_(?P<key>.*?) = \{(?P<cells>.*)\};")
+CELL = re.compile(r"(?:(?P<number>[0-9]+)|\[\[(?P<text>.*?)\]\])(?:,|$)")
+
+
+class DataError(Exception):
+    """A fault in a data file; the message names the place."""
+
+
+@dataclass
+class Form:
+    name: str
+    kind: str
+    pattern: re.Pattern
+
+
+@dataclass
+class Column:
+    name: str
+    form: Form
+    target: str  # the table whose rows it names, if any
+    china_only: bool
+    about: str
+
+
+@dataclass
+class Table:
+    name: str
+    china_only: bool
+    read_by_client: bool
+    about: str
+    columns: list = field(default_factory=list)
+
+    @property
+    def word(self):
+        """static_14_day_task gives 14DayTask."""
+        return "".join(piece[:1].upper() + piece[1:] for piece in self.name.split("_")[1:])
+
+    def position(self, column_name):
+        return [column.name for column in self.columns].index(column_name)
+
+
+@dataclass
+class Row:
+    line: int
+    cells: list  # of int and str
+
+    def cell(self, position):
+        return self.cells[position] if position < len(self.cells) else 0
+
+
+def meaningful_lines(path):
+    """Yields (place, line) for each line that is neither blank nor a comment."""
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        if line.strip() and not line.lstrip().startswith("#"):
+            yield f"{path.name}:{number}", line.rstrip()
+
+
+def read_forms(lines):
+    forms = {}
+    for place, line in lines:
+        match = FORM_LINE.fullmatch(line)
+        if not match:
+            raise DataError(f"{place}: expected: form NAME {'|'.join(KINDS)} PATTERN")
+        try:
+            form = Form(match["name"], match["kind"], re.compile(match["pattern"]))
+        except re.error as error:
+            raise DataError(f"{place}: bad pattern: {error}") from error
+        if forms.setdefault(form.name, form) != form:
+            raise DataError(f"{place}: the form {form.name} is already declared otherwise")
+    return forms
+
+
+def add_column(table, match, forms, place):
+    if match["form"] not in forms:
+        raise DataError(f"{place}: no form is named {match['form']}")
+    column = Column(match["name"], forms[match["form"]], match["target"], "china" in match["flags"],
+                    match["about"] or "")
+    if any(other.name == column.name for other in table.columns):
+        raise DataError(f"{place}: {table.name} already has a field {column.name}")
+    if table.columns and table.columns[-1].china_only and not column.china_only:
+        raise DataError(f"{place}: [china] fields must come last")
+    table.columns.append(column)
+
+
+def read_declarations(data):
+    """Every declared table, by name and in name order."""
+    lines = [line for path in sorted((data / "tables").glob("*.tables")) for line in meaningful_lines(path)]
+    forms = read_forms((place, line) for place, line in lines if line.startswith("form "))
+    tables = {}
+    table = None
+    for place, line in lines:
+        if match := TABLE_LINE.fullmatch(line):
+            if match["name"] in tables:
+                raise DataError(f"{place}: {match['name']} is declared twice")
+            table = Table(match["name"], "china" in match["flags"], "client" in match["flags"],
+                          match["about"] or "")
+            tables[table.name] = table
+        elif table and (match := COLUMN_LINE.fullmatch(line)):
+            add_column(table, match, forms, place)
+        elif not line.startswith("form "):
+            raise DataError(f"{place}: expected a form, a table or an indented field")
+    return dict(sorted(tables.items()))
+
+
+def read_cells(text, place):
+    cells = []
+    position = 0
+    while position < len(text):
+        match = CELL.match(text, position)
+        if not match:
+            raise DataError(f"{place}: cell {len(cells) + 1} is neither digits nor a text in [[ ]]")
+        cells.append(int(match["number"]) if match["number"] else match["text"])
+        position = match.end()
+    return cells
+
+
+def read_module(path):
+    """The rows of a module by id (as text); of a repeated id, the later row."""
+    if not path.is_file():
+        raise DataError(f"{path.name}: is missing from {path.parent.name}")
+    lines = path.read_text(encoding="utf-8-sig").rstrip().split("\n")
+    if lines[0] != "return {" or lines[-1] != "}":
+        raise DataError(f'{path.name}: must begin with the line "return {{" and end with the line "}}"')
+    rows = {}
+    for number, line in enumerate(lines[1:-1], 2):
+        if not line:
+            continue
+        place = f"{path.name}:{number}"
+        match = ROW_LINE.fullmatch(line)
+        if not match:
+            raise DataError(f"{place}: expected a tab and key_<id> = {{<cells>}};")
+        row = Row(number, read_cells(match["cells"], place))
+        if str(row.cell(0)) != match["key"]:
+            raise DataError(f"{place}: key_{match['key']} differs from the row's first cell")
+        rows[match["key"]] = row
+    return rows
+
+
+def module_text(rows):
+    """The text form of rows given as lists of cells."""
+    def written(cell):
+        return f"[[{cell}]]" if isinstance(cell, str) else str(cell)
+
+    lines = (f"\tkey_{cells[0]} = {{{','.join(map(written, cells))}}};\n" for cells in rows)
+    return f"return {{\n{''.join(lines)}}}\n"
