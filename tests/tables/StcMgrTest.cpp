@@ -1,0 +1,131 @@
+#include "client/Stc/StcMgr.h"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "host/Log.h"
+
+namespace client {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Pair;
+
+class Tables : public testing::Test {
+ protected:
+  ~Tables() override { std::filesystem::remove_all(folder_); }
+
+  void write(const std::string& module, const std::vector<std::string>& rows) {
+    const auto file = folder_ / "Stc" / (module + ".tbl");
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file);
+    out << "return {\n";
+    for (const std::string& row : rows) out << "\tkey_" << row << ";\n";
+    out << "}\n";
+  }
+  void useChinaEdition() {
+    service_.emplace(folder_, true, [this] { return language_; });
+  }
+
+  const std::filesystem::path folder_ = testing::TempDir() + concat("tables-", getpid());
+  std::string language_ = "en";
+  std::vector<std::string> log_;
+  host::LogSink sink_{[this](host::LogLevel, std::string_view line) { log_.emplace_back(line); }};
+  std::optional<StcMgr> service_{std::in_place, folder_, false, [this] { return language_; }};
+};
+
+TEST_F(Tables, FindsARowByTheTextOfItsId) {
+  write("Table/static_item", {"5 = {5,201004,1,4}", "0 = {0,[[Test piece]]}"});
+  write("Table/static_define", {"MAX_LV = {[[MAX_LV]],14400000000}"});
+
+  EXPECT_EQ(StcMgr::getItemVo(5)->name, Cell(201004));
+  EXPECT_EQ(StcMgr::getItemVo("5")->quality, 4);
+  EXPECT_EQ(StcMgr::getItemVo(0)->name, Cell("Test piece"));
+  EXPECT_EQ(StcMgr::getDefineVo("MAX_LV")->define_value.number(), 14'400'000'000);
+  EXPECT_FALSE(StcMgr::has<StcItemVo>(6));
+  EXPECT_THAT(log_, IsEmpty());
+
+  EXPECT_FALSE(StcMgr::getItemVo("05"));
+  EXPECT_THAT(log_, ElementsAre("ID error: No 05 in Table [static_item]"));
+}
+
+TEST_F(Tables, ConvertsCellsToTheKindOfTheirField) {
+  write("Table/static_drop_group", {"1 = {1,1,1}", "2 = {2,[[-100]],[[0.2]],1,99}"});
+  write("Table/static_sys_notice", {"1 = {1,7,3}"});
+
+  EXPECT_EQ(StcMgr::getDropGroupVo(1)->correctable, 0);
+  const StcDropGroupVo part = StcMgr::getDropGroupVo(2).value();
+  EXPECT_EQ(part.drop_group_id, -100);
+  EXPECT_DOUBLE_EQ(part.call_prob, 0.2);
+  EXPECT_EQ(part.fieldNamed("call_prob"), Cell("0.2"));
+  EXPECT_EQ(part.fieldNamed("correctable"), Cell(1));
+  EXPECT_EQ(part.fieldNamed("nothing"), std::nullopt);
+  EXPECT_EQ(StcMgr::getSysNoticeVo(1)->show, "3");
+}
+
+TEST_F(Tables, KeepsTheFilesOrderAndTheLaterOfTwoRows) {
+  write("Table/static_global_price", {"9 = {9,0,200}", "3 = {3,0,30}", "9 = {9,162,100}"});
+  const auto price = &StcGlobalPriceVo::price;
+
+  EXPECT_THAT(StcMgr::getGlobalPriceTable(), ElementsAre(Field(price, 100), Field(price, 30)));
+  EXPECT_THAT(StcMgr::getVoArrByColumnValue<StcGlobalPriceVo>("price", 200), IsEmpty());
+}
+
+TEST_F(Tables, ColumnQueriesCompareTheStoredCells) {
+  using Vo = StcDropGroupVo;
+  write("Table/static_drop_group", {"1 = {1,2,[[0.5]]}", "2 = {2,2,1,1}", "3 = {3,7,1,1}"});
+
+  EXPECT_THAT(StcMgr::getVoArrByColumnValue<Vo>("drop_group_id", 2),
+              ElementsAre(Field(&Vo::id, 1), Field(&Vo::id, 2)));
+  EXPECT_THAT(StcMgr::getVoArrByColumnValue<Vo>("correctable", 0), ElementsAre(Field(&Vo::id, 1)));
+  EXPECT_THAT(StcMgr::getVoArrByColumnValue<Vo>("drop_group_id", "2"), IsEmpty());
+  EXPECT_THAT(StcMgr::getVoArrByColumnValue<Vo>("nothing", 0), IsEmpty());
+  EXPECT_EQ(StcMgr::getVoByMultiColumnValue<Vo>({{"call_prob", 1}, {"drop_group_id", 7}})->id, 3);
+  EXPECT_FALSE(StcMgr::getVoByMultiColumnValue<Vo>({{"call_prob", "0.5"}, {"drop_group_id", 7}}));
+  EXPECT_TRUE(StcMgr::getVoByMultiColumnValue<Vo>({}));
+  EXPECT_THAT(log_, IsEmpty());
+}
+
+TEST_F(Tables, TextsFollowTheLanguageButNeverLeaveTheirFolder) {
+  write("Table/static_language_en", {"1 = {1,[[Gold]]}"});
+  write("Table/static_language_tw", {"1 = {1,[[金幣]]}"});
+  write("Table/static_language_/secret", {"1 = {1,[[Leaked]]}"});
+
+  EXPECT_EQ(StcMgr::getLanguageVo(1)->text, "Gold");
+  language_ = "tw";
+  EXPECT_EQ(StcMgr::getLanguageVo(1)->text, "金幣");
+  language_ = "/secret";
+  EXPECT_EQ(StcMgr::getLanguageVo(1)->text, "Gold");
+  EXPECT_EQ(StcMgr::getLanguageVo(1)->text, "Gold");
+  EXPECT_THAT(log_, ElementsAre(HasSubstr("/secret")));
+}
+
+TEST_F(Tables, TheChinaEditionHasItsOwnFolderAndColumns) {
+  write("Table/static_signin_reward", {"1 = {1}"});
+  write("TableCN/static_signin_reward", {"1 = {1,0,0,0,0,0,0,0,4}"});
+  write("TableCN/static_language", {"1 = {1,[[金币]]}"});
+  EXPECT_EQ(StcMgr::getFields("static_signin_reward", 1)->back().first, "levelPara");
+
+  useChinaEdition();
+  EXPECT_THAT(StcMgr::getFields("static_signin_reward", 1)->back(), Pair("turn", Cell(4)));
+  EXPECT_EQ(StcMgr::getLanguageVo(1)->text, "金币");
+  EXPECT_FALSE(StcMgr::getFields("../Table/static_signin_reward", 1));
+}
+
+TEST_F(Tables, ABrokenModuleIsReportedOnceAndAnswersNothing) {
+  write("Table/static_item", {"1 = {1}", "2 = {2,[[two\nlines]]}"});
+
+  EXPECT_FALSE(StcMgr::has<StcItemVo>(1));
+  EXPECT_THAT(StcMgr::getItemTable(), IsEmpty());
+  EXPECT_THAT(StcMgr::getNpcTable(), IsEmpty());
+  EXPECT_THAT(log_, ElementsAre("static_item.tbl:3: text cell is not closed with ]]",
+                                HasSubstr("static_npc.tbl: No such file")));
+}
+
+}  // namespace
+}  // namespace client

@@ -1,0 +1,78 @@
+"""Runs the table tool on a tiny data folder, spoiling one thing at a time."""
+
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+PROJECT = Path(__file__).resolve().parents[2]
+
+SOUND_DATA = {
+    "tables/forms.tables": (PROJECT / "data/tables/forms.tables").read_text(),
+    "tables/international-only.txt": "static_item\n",
+    "tables/game.tables": """
+table static_language
+  id int
+  text text
+table static_item [client]
+  id int
+  name text_id
+  next int->static_item
+  price cost
+table static_signin_reward
+  ID int
+  month int
+  levelPara range
+  turn int [china]
+""",
+    "Stc/Table/static_item.tbl": "return {\n\tkey_1 = {1,7,2,[[20:2:5]]};\n\tkey_2 = {2};\n}\n",
+    "Stc/Table/static_signin_reward.tbl":
+        "return {\n\tkey_1 = {1,3,[[1:64]]};\n\tkey_2 = {2,3,[[65:120]]};\n}\n",
+    **{f"Stc/Table/static_language_{code}.tbl": f"return {{\n\tkey_7 = {{7,[[{code} @param0]]}};\n}}\n"
+       for code in ("en", "cn", "tw", "de", "es", "fr")},
+}
+
+
+def run_tool(folder, files, *arguments):
+    for name, text in files.items():
+        Path(folder, name).parent.mkdir(parents=True, exist_ok=True)
+        Path(folder, name).write_text(text)
+    tool = PROJECT / "tools/codegen/tables.py"
+    return subprocess.run([sys.executable, "-B", tool, "--data", folder, *arguments],
+                          capture_output=True, text=True)
+
+
+class TableTool(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def test_check_names_the_place_of_each_fault(self):
+        self.assertEqual(run_tool(self.folder, SOUND_DATA, "check").returncode, 0)
+        for name, good, bad, message in [
+            ("static_item.tbl", "20:2:5", "20:2", 'static_item.tbl:2: row 1, field price: "20:2" does not'),
+            ("static_item.tbl", "20:2:5", "20:9:5", "field price: static_item has no row 9"),
+            ("static_item.tbl", "1,7,2", "1,7,3", "field next: static_item has no row 3"),
+            ("static_item.tbl", "1,7,2", "1,8,2", "field name: static_language has no row 8"),
+            ("static_item.tbl", "{2}", "{3}", "static_item.tbl:3: key_2 differs"),
+            ("static_language_de.tbl", "@param0", "@param1", "static_language_de.tbl:2: row 7, field text"),
+            ("static_language_fr.tbl", "7", "8", "static_language_fr.tbl: row 7: is missing"),
+            ("game.tables", "price cost", "price money", "game.tables:9: no form is named money"),
+        ]:
+            with self.subTest(message):
+                files = {path: text.replace(good, bad) if path.endswith(name) else text
+                         for path, text in SOUND_DATA.items()}
+                result = run_tool(self.folder, files, "check")
+                self.assertNotEqual(result.returncode, 0)
+                self.assertIn(message, result.stderr)
+
+    def test_the_china_edition_is_derived(self):
+        run_tool(self.folder, SOUND_DATA, "install", self.folder / "out")
+        self.assertEqual({path.name: path.read_text() for path in (self.folder / "out/TableCN").iterdir()}, {
+            "static_language.tbl": SOUND_DATA["Stc/Table/static_language_cn.tbl"],
+            "static_signin_reward.tbl": "return {\n\tkey_1 = {1,3,[[1:64]],3};\n}\n",
+        })
+
+
+if __name__ == "__main__":
+    unittest.main()
