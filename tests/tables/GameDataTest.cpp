@@ -1,0 +1,76 @@
+// The shipped tables, read through the loader: the rows whose shape or value a reader could trip over.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "client/Stc/StcMgr.h"
+
+namespace client {
+namespace {
+
+const std::filesystem::path kData = BUILD_DIR "/data";
+
+struct Spot {
+  const char* oddity;
+  const char* table;
+  Cell id;
+  const char* field;
+  Cell value;
+};
+
+void expectCells(const std::vector<Spot>& spots) {
+  for (const Spot& spot : spots) {
+    SCOPED_TRACE(spot.oddity);
+    EXPECT_THAT(StcMgr::getFields(spot.table, spot.id),
+                testing::Optional(testing::Contains(StcMgr::Field(spot.field, spot.value))));
+  }
+}
+
+TEST(GameData, KeepsItsOddRows) {
+  const StcMgr tables(kData, /*isCN=*/false, [] { return "en"; });
+  expectCells({
+      {"a repeated key gives its later row", "static_global_price", 10001, "price", 100},
+      {"a key between repeated ones", "static_global_price", 10005, "price", 2000},
+      {"a text key", "static_define", "EQUIP_STRENGTH_MAXLV", "define_value", 120},
+      {"a lower-case text key", "static_define", "hero_peiyang_cost_1", "define_value", "20:60510:5"},
+      {"a short row", "static_drop_group", 101, "correctable", 0},
+      {"a column that no row reaches", "static_npc_group", 1001, "battle_power", 0},
+      {"a decimal is a text", "static_drop_group", 100, "call_prob", "0.2"},
+      {"a whole decimal is a number", "static_drop_group", 101, "call_prob", 1},
+      {"one channel is a number", "static_sys_notice", 2, "show", 3},
+      {"a comma inside a text", "static_sys_notice", 3, "show", "1,3"},
+      {"a privilege not yet earned", "static_vip", 10060, "vip_4", 0},
+      {"the same privilege as a decimal", "static_vip", 10060, "vip_5", "0.5"},
+      {"a privilege that is a list", "static_vip", 10010, "vip_15", "93400|10114"},
+      {"a quality among attribute lists", "static_militaryrank", 204, "prop", 4},
+      {"a negative attribute", "static_equip_add_star", 1011, "extra_property", "22:-0.06"},
+      {"a label in place of a text id", "static_item", 10, "name", "Test sword A"},
+      {"empty formation slots", "static_npc_group", 3, "formation_group", "||||100520||||"},
+      {"a key column that is not named id", "static_nvshendian_buff", 1999, "layer", 1999},
+  });
+}
+
+TEST(GameData, GivesTheChinaEditionItsOwnRows) {
+  const StcMgr tables(kData, /*isCN=*/true, [] { return "en"; });
+  expectCells({
+      {"level control", "static_level_control", 100001, "lv2", 25},
+      {"a month becomes a turn", "static_signin_reward", 200, "turn", 2},
+      {"Chinese whatever the language", "static_language", 1001, "text", "生      命"},
+  });
+}
+
+TEST(GameData, HasASignInRewardForEveryDayAndLevel) {
+  const StcMgr tables(kData, /*isCN=*/false, [] { return "en"; });
+  constexpr int kTopLevel = 120;
+  for (int month = 1; month <= 12; ++month) {
+    std::vector<int> daysByLevel(kTopLevel + 1);
+    for (const auto& row : StcMgr::getVoArrByColumnValue<StcSigninRewardVo>("month", month)) {
+      const int highest = std::stoi(row.levelPara.substr(row.levelPara.find(':') + 1));
+      for (int level = std::stoi(row.levelPara); level <= highest; ++level) ++daysByLevel.at(level);
+    }
+    EXPECT_EQ(std::ranges::count(daysByLevel, 31), kTopLevel) << "month " << month;
+  }
+}
+
+}  // namespace
+}  // namespace client
