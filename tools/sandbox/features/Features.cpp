@@ -1,0 +1,17 @@
+#include "sandbox/features/Features.h"
+
+namespace sandbox {
+
+void addLogin(Game& game);
+void addPlayer(Game& game);
+void addFashion(Game& game);
+void addNotices(Game& game);
+
+void addFeatures(Game& game) {
+  addLogin(game);
+  addPlayer(game);
+  addFashion(game);
+  addNotices(game);
+}
+
+}  // namespace sandbox

@@ -1,0 +1,32 @@
+// The game socket: gives each connection a Session and feeds it whole frames.
+#pragma once
+
+#include <list>
+#include <memory>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace sandbox {
+
+class Game;
+
+class GameServer {
+ public:
+  // Throws std::runtime_error when it cannot listen.
+  explicit GameServer(Game& game);
+  ~GameServer();
+
+  int port() const;
+
+ private:
+  class Connection;
+
+  void accept(QTcpSocket* socket);
+
+  Game& game_;
+  std::unique_ptr<QTcpServer> server_;
+  std::list<std::unique_ptr<Connection>> connections_;
+};
+
+}  // namespace sandbox
