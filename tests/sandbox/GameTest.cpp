@@ -68,6 +68,15 @@ TEST_F(GameSocket, TheDemoCharacterHasSomethingForEveryScreen) {
   EXPECT_THAT(lead.baowu(), Contains(Property(&proto::BaoWu::buff_size, Gt(0))));
 }
 
+TEST_F(GameSocket, TheNoviceLacksWhatLevelAndVipBring) {
+  constexpr int kAbyss = 41500;
+  constexpr int kPetRoadPrivilege = 11420;
+  const client::StcVipVo privilege = StcMgr::getVipVo(kPetRoadPrivilege).value();
+  EXPECT_FALSE(character("novice").hasOpened(kAbyss));
+  EXPECT_EQ(character("novice").vipValue(kPetRoadPrivilege), privilege.vip_0.number());
+  EXPECT_EQ(character().vipValue(kPetRoadPrivilege), privilege.vip_12.number());
+}
+
 TEST_F(GameSocket, WearsOnlyWhatIsOwnedAndActivated) {
   TestConnection& player = logIn();
   const auto putOn = [&](int id) {

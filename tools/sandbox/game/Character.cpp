@@ -45,7 +45,7 @@ int64_t Character::vipValue(int privilegeId) const {
 
 bool Character::hasOpened(int functionId) const {
   const auto function = StcMgr::getFunctionVo(functionId);
-  return function && (level >= realLevel(function->level) || (function->vip > 0 && vip >= function->vip));
+  return function && level >= realLevel(function->level);
 }
 
 void Character::receive(const Amount& amount) {

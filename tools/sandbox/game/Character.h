@@ -37,7 +37,7 @@ struct Character {
   int64_t ability() const;
   // The cell of this VIP level in a row of static_vip, as a number.
   int64_t vipValue(int privilegeId) const;
-  // Whether the level or the VIP level opens a row of static_function.
+  // Whether the level opens a row of static_function.
   bool hasOpened(int functionId) const;
 
   // Experience raises the level, a hero joins the bench, and anything else goes into the wallet.
