@@ -1,0 +1,4 @@
+// Any other button.
+GoldButton {
+    sprite: "button_blue"
+}

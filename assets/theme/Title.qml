@@ -1,0 +1,10 @@
+// A heading in the display face.
+import Companion
+
+Body {
+    color: Theme.gold
+    effectColor: Theme.ink
+    family: Theme.displayFont
+    fontSize: 32
+    bold: true
+}

@@ -1,0 +1,25 @@
+#include "client/Common/Subscriber.h"
+
+#include "client/EventTypes.h"
+#include "proto/system.pb.h"
+
+namespace client {
+
+void Subscriber::Hold(Subscription subscription) {
+  std::erase_if(subscriptions_, [](const Subscription& held) { return !held.pending(); });
+  subscriptions_.push_back(std::move(subscription));
+}
+
+void Subscriber::StopListening() {
+  *std::exchange(listening_, std::make_shared<bool>(true)) = false;
+  subscriptions_.clear();
+}
+
+void Subscriber::ListenForRefusal(int command, std::function<void(int)> handler) {
+  Listen(Events::ProtoBuffErrorCode,
+         [command, handler = std::move(handler)](const proto::ProtocolStatusRes& status) {
+           if (status.cmd() == command) handler(status.errcode());
+         });
+}
+
+}  // namespace client

@@ -1,0 +1,106 @@
+// The base of whatever waits for events, replies, taps or time: none of them reaches it once it has ended.
+#pragma once
+
+#include <type_traits>
+#include <vector>
+
+#include "client/Common/Event.h"
+#include "client/Common/define.h"
+#include "wire/CMD.h"
+
+namespace client {
+
+// Every `handler` below is a lambda or a pointer to a member function of the deriving class.
+class Subscriber {
+ public:
+  Subscriber(const Subscriber&) = delete;
+  Subscriber& operator=(const Subscriber&) = delete;
+
+ protected:
+  Subscriber() = default;
+  ~Subscriber() { StopListening(); }
+
+  // The handler takes the payload, or nothing.
+  template <class Payload, class Handler>
+  void Listen(EventKey<Payload> key, Handler handler) {
+    Hold(Event::AddListener(std::string(key.text), [call = Callable(handler)](const void* payload) {
+      if constexpr (std::is_invocable_v<decltype(call)>) {
+        call();
+      } else {
+        call(*static_cast<const Payload*>(payload));
+      }
+    }));
+  }
+
+  // The server may answer any command with a bare success status in place of its record. A handler that
+  // takes `const Reply&` is then skipped, with a warning; one that takes `const Reply*` gets null; one that
+  // takes nothing runs either way.
+  template <class Request, class Reply, class Handler>
+  void Listen(wire::Command<Request, Reply> command, Handler handler) {
+    Hold(Event::AddListener(concat(command.number), [command, call = Callable(handler)](const void* payload) {
+      if constexpr (std::is_invocable_v<decltype(call)>) {
+        call();
+      } else {
+        const auto* reply = static_cast<const Reply*>(static_cast<const google::protobuf::Message*>(payload));
+        if constexpr (std::is_invocable_v<decltype(call), const Reply*>) {
+          call(reply);
+        } else if (reply) {
+          call(*reply);
+        } else {
+          logWarn("Command ", command.number, " was answered without its record");
+        }
+      }
+    }));
+  }
+
+  // The server refused this command; the handler takes the error code.
+  template <class Request, class Reply, class Handler>
+  void OnRefused(wire::Command<Request, Reply> command, Handler handler) {
+    ListenForRefusal(command.number, Callable(handler));
+  }
+
+  // Replaces the object's earlier tap handler.
+  template <class Handler>
+  void OnTap(const host::Object& object, Handler handler) {
+    object.onTap(Bind(handler));
+  }
+
+  // For handlers given to anyone else, such as a timer or a web request.
+  template <class Handler>
+  auto Bind(Handler handler) {
+    return [listening = listening_, call = Callable(handler)](auto&&... args) {
+      if (*listening) call(std::forward<decltype(args)>(args)...);
+    };
+  }
+
+  // Keeps a subscription that nothing cancels before the end.
+  void Hold(Subscription subscription);
+
+  // Ends all of the above. What is registered afterwards is heard again.
+  void StopListening();
+
+ private:
+  template <class Handler>
+  static Handler Callable(Handler handler) {
+    return handler;
+  }
+  template <class Self, class... Args>
+  auto Callable(void (Self::*method)(Args...)) {
+    return [self = static_cast<Self*>(this), method](Args... args) {
+      (self->*method)(std::forward<Args>(args)...);
+    };
+  }
+  template <class Self, class... Args>
+  auto Callable(void (Self::*method)(Args...) const) {
+    return [self = static_cast<Self*>(this), method](Args... args) {
+      (self->*method)(std::forward<Args>(args)...);
+    };
+  }
+
+  void ListenForRefusal(int command, std::function<void(int errCode)> handler);
+
+  std::shared_ptr<bool> listening_ = std::make_shared<bool>(true);
+  std::vector<Subscription> subscriptions_;
+};
+
+}  // namespace client

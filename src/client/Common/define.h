@@ -1,0 +1,40 @@
+// The host's services and constants, under the names by which all of the client reaches them.
+#pragma once
+
+#include "host/Host.h"
+#include "host/Log.h"
+#include "host/Single.h"
+
+namespace client {
+
+struct HostManagers : Single<HostManagers> {
+  explicit HostManagers(const host::Host& services) : host(services) {}
+  host::Host host;
+};
+
+inline const host::Settings& settings() { return HostManagers::get().host.settings; }
+inline host::Scheduler& scheduler() { return HostManagers::get().host.scheduler; }
+inline host::Preferences& PlayerPrefs() { return HostManagers::get().host.preferences; }
+inline host::Stage& stage() { return HostManagers::get().host.stage; }
+inline host::NetworkManager& networkMgr() { return HostManagers::get().host.network; }
+inline host::Web& web() { return HostManagers::get().host.web; }
+inline host::SoundManager& soundMgr() { return HostManagers::get().host.sound; }
+inline host::AccountSdk& accountSdk() { return HostManagers::get().host.account; }
+inline host::NativeBridge& NativeBridge() { return HostManagers::get().host.bridge; }
+
+// The device clock, in whole seconds since 1970.
+inline std::int64_t deviceTime() { return scheduler().clock().unixTime(); }
+
+namespace AppConst {
+inline const std::string AppPrefix = "Solmere2_";
+inline bool isCN() { return settings().isCN; }
+}  // namespace AppConst
+
+namespace PlayerPrefsConst {
+inline const std::string Sound = AppConst::AppPrefix + "SoundEffect";
+inline const std::string Music = AppConst::AppPrefix + "BackSound";
+// Present once the welcome notice has been shown.
+inline const std::string Update = AppConst::AppPrefix + "Update";
+}  // namespace PlayerPrefsConst
+
+}  // namespace client

@@ -1,0 +1,135 @@
+#include "client/Logic/Network.h"
+
+#include "client/ClientConfig.h"
+#include "client/Common/LocaleMgr.h"
+#include "client/EventTypes.h"
+#include "client/Logic/Alert.h"
+#include "proto/system.pb.h"
+#include "wire/EC.h"
+
+namespace client {
+namespace Text {
+constexpr int Forbidden = 999000533;
+constexpr int Relogin = 999000534;
+}  // namespace Text
+
+namespace {
+
+constexpr std::chrono::seconds kHeartbeatInterval{60};
+
+void logReceived(int command, const google::protobuf::Message* record) {
+  log("PACK<< CMD:(", command, ") ", record ? record->GetTypeName() : "proto.", ">>",
+      record ? wire::TableToString(*record) : "");
+}
+
+bool decodeOrDrop(int command, std::string_view body, google::protobuf::Message& record) {
+  if (Network::Decode(body, record)) return true;
+  logWarn("Command ", command, " dropped: its body is no ", record.GetTypeName());
+  return false;
+}
+
+}  // namespace
+
+Network::Network() {
+  Hold(networkMgr().onReceive(Bind(&Network::OnSocket)));
+  Listen(CMD::Connect, &Network::OnConnect);
+  Listen(CMD::Exception, &Network::OnException);
+  Listen(CMD::Disconnect, [] { logError("OnDisconnect------->>>>"); });
+}
+
+bool Network::Start() {
+  log("Network.Start!!");
+  auto& codec = get().codec_;
+  const char* file = AppConst::isCN() ? "client2server_cn.pb" : "client2server.pb";
+  if (!codec) codec = wire::Codec::load(settings().dataDir / "proto" / file);
+  return codec != nullptr;
+}
+
+void Network::Connect(const std::string& address, const std::string& port) {
+  get().socketAddress_ = address;
+  get().socketPort_ = port;
+  networkMgr().SendConnect(address, port);
+}
+
+void Network::Loop() {
+  proto::HeartBeat beat;
+  beat.set_v(deviceTime());
+  Send(CMD::HEART_BEAT, beat);
+}
+
+bool Network::Decode(std::string_view body, google::protobuf::Message& record) {
+  return get().codec_ && get().codec_->decode(body, record);
+}
+
+void Network::BroadcastReply(int command, const google::protobuf::Message* reply) {
+  Event::BroadcastUntyped(concat(command), reply);
+}
+
+void Network::SendRecord(int command, const google::protobuf::Message& request) {
+  const std::string& name = request.GetDescriptor()->name();
+  log("PACK>> CMD:(", command, ") ", name);
+  const auto body = codec_ ? codec_->encode(request) : std::nullopt;
+  if (!body) {
+    logError("Command ", command, " not sent: no descriptor of ", name, " is loaded");
+    return;
+  }
+  networkMgr().SendMsg(command, *body);
+}
+
+void Network::SendBare(int command) {
+  log("PACK>> CMD:(", command, ") ");
+  networkMgr().SendMsg(command, {});
+}
+
+void Network::OnSocket(int key, std::string_view body) {
+  if (key >= host::kConnected && key <= host::kConnectionClosed) {
+    BroadcastReply(key, nullptr);
+  } else if (key == wire::kStatusReply) {
+    OnStatus(body);
+  } else {
+    OnReply(key, body);
+  }
+}
+
+void Network::OnStatus(std::string_view body) {
+  proto::ProtocolStatusRes status;
+  if (!decodeOrDrop(wire::kStatusReply, body, status)) return;
+  if (status.errcode() == EC::OK) {
+    logReceived(status.cmd(), &status);
+    // Only the host tells of the connection.
+    const bool isHostEvent = status.cmd() >= host::kConnected && status.cmd() <= host::kConnectionClosed;
+    if (!isHostEvent) BroadcastReply(status.cmd(), nullptr);
+    return;
+  }
+  if (status.errcode() == EC::RELOGIN) Alert::Show(LocaleMgr::getStr(Text::Relogin), AlertCallBack);
+  if (status.errcode() == EC::FORBIDDEN) Alert::Show(LocaleMgr::getStr(Text::Forbidden), AlertCallBack);
+  Event::Broadcast(Events::ProtoBuffErrorCode, status);
+}
+
+void Network::OnReply(int command, std::string_view body) {
+  const wire::Reply* registered = wire::findReply(command);
+  if (!registered) return;
+  const std::unique_ptr<google::protobuf::Message> record(registered->prototype ? registered->prototype->New()
+                                                                                : nullptr);
+  if (record && !decodeOrDrop(command, body, *record)) return;
+  logReceived(command, record.get());
+  BroadcastReply(command, record.get());
+}
+
+void Network::OnConnect() {
+  log("Game Server connected!!");
+  Event::Broadcast(Events::serverConnected);
+  if (!heartbeat_.pending()) heartbeat_ = scheduler().every(kHeartbeatInterval, Loop);
+  Loop();
+}
+
+void Network::OnException() {
+  networkMgr().SendConnect(socketAddress_, socketPort_);
+  logError("OnException------->>>>");
+}
+
+void Network::AlertCallBack() {
+  if (!ClientConfig::get().Debug) NativeBridge().RestartApp();
+}
+
+}  // namespace client

@@ -1,0 +1,41 @@
+#include "client/View/Base/UIBase.h"
+
+#include "client/Logic/UIManager.h"
+
+namespace client {
+
+void UIBase::LoadUI(std::function<void()> onUILoadDone) {
+  Hold(stage().OnCreateOPLogic(
+      name_, [this, done = std::move(onUILoadDone)](const host::Widget& root) { OnUILoadDone(root, done); }));
+}
+
+void UIBase::OnUILoadDone(const host::Widget& root, const std::function<void()>& onUILoadDone) {
+  if (!root) return;
+  root_ = root;
+  root_.setActive(false);
+  BindWidgets();
+  Init();
+  // Init may have closed the screen.
+  if (root_ && onUILoadDone) onUILoadDone();
+}
+
+void UIBase::Show() {
+  root_.setActive(true);
+  OnShow();
+}
+
+void UIBase::Destroy() {
+  if (root_) OnClose();
+  StopListening();
+  root_.destroyImmediate();
+}
+
+void UIBase::Close() { UIManager::CloseUI(name_); }
+
+host::Object boundChild(const host::Object& root, std::string_view asset, std::string_view child) {
+  host::Object found = root.find(child);
+  if (root && !found) logError(asset, ".qml: no child named ", child);
+  return found;
+}
+
+}  // namespace client

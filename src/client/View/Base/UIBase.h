@@ -1,0 +1,62 @@
+// The base of every screen. A view, generated from the screen's QML, adds the widgets; a controller derives
+// from the view and adds the behaviour.
+#pragma once
+
+#include "client/Common/Subscriber.h"
+
+namespace client {
+
+class UIBase : public Subscriber {
+ public:
+  virtual ~UIBase() { root_.destroyImmediate(); }
+
+  const std::string& name() const { return name_; }
+  // Empty until the asset has loaded, and after Destroy.
+  const host::Widget& GetSelfGameObj() const { return root_; }
+  bool IsShow() const { return root_.isActive(); }
+
+  // Asks for the asset. When it arrives the widgets are bound, Init runs on the hidden screen, and then
+  // `onUILoadDone`. Nothing of that happens for a broken asset, or once the screen has ended.
+  void LoadUI(std::function<void()> onUILoadDone);
+  // Activates the root and runs OnShow.
+  void Show();
+  // Runs OnClose, ends the subscriptions and destroys the widgets.
+  void Destroy();
+
+ protected:
+  explicit UIBase(std::string name) : name_(std::move(name)) {}
+
+  virtual void Init() {}
+  virtual void OnShow() {}
+  // Only for a screen that had loaded.
+  virtual void OnClose() {}
+
+  // Closes this screen by its name.
+  void Close();
+
+  // One more list item, after the others under its template's parent.
+  template <class Item>
+  Item CreateItem() const {
+    return Item(root_.cloneItem(Item::kName));
+  }
+
+ private:
+  virtual void BindWidgets() = 0;
+  void OnUILoadDone(const host::Widget& root, const std::function<void()>& onUILoadDone);
+
+  std::string name_;
+  host::Widget root_;
+};
+
+// The base of a list item: the handles on one clone of an `Item_…` template. Copies share the clone.
+template <class RootKind>
+struct UIItemBase {
+  void SetVisible(bool visible) const { root.setActive(visible); }
+
+  RootKind root;
+};
+
+// For the generated views: the child of that name, after an error in the log when the asset lacks it.
+host::Object boundChild(const host::Object& root, std::string_view asset, std::string_view child);
+
+}  // namespace client
