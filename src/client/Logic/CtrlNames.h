@@ -17,7 +17,7 @@ struct ScreenName {
   std::string_view text;
 };
 
-class WealthVo;
+struct WealthVo;
 struct ExchangeParams;
 struct LoginAccount;
 struct PropPopParams;

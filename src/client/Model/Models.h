@@ -1,8 +1,43 @@
 // Owns the models, which are created in this order and listen for the life of the client.
 #pragma once
 
+#include "client/Common/Date.h"
+#include "client/Common/LocaleMgr.h"
+#include "client/Model/Bag/BagModel.h"
+#include "client/Model/Fashion/FashionModel.h"
+#include "client/Model/Hero/HeroModel.h"
+#include "client/Model/Hero/RoleModels.h"
+#include "client/Model/Horse/HorseModel.h"
+#include "client/Model/InitData.h"
+#include "client/Model/Link/LinkUtils.h"
+#include "client/Model/Player/PlayerModel.h"
+#include "client/Model/Player/ServerTimer.h"
+#include "client/Model/Player/SettingModel.h"
+
 namespace client {
 
-struct Models {};
+struct Models {
+  Models() { LocaleMgr::setLinkBuilder(LinkUtils::expandToken); }
+
+  Date date;
+  PlayerModel player;
+  HeroModel heroes;
+  BagModel bag;
+  RoleTeamModel roleTeam;
+  RoleInfoModel roleInfo;
+  // Chat
+
+  FashionModel fashion;
+  HorseModel horses;
+  ServerTimer clock;
+  // Timed events
+
+  SettingModel serverSettings;
+  // Sign-in and retrieval
+
+  // Sweeps
+
+  InitData fill;
+};
 
 }  // namespace client
