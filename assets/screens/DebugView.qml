@@ -8,7 +8,7 @@ Popup {
         title: "Log"
         width: 616; height: 1040
 
-        ScrollView {
+        ScrollList {
             name: "ScrollView_Log"
             posY: -16; width: 560; height: 950
 

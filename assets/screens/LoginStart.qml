@@ -5,11 +5,8 @@ Screen {
     Texture { name: "Texture_loginstartbg"; sprite: "bg_login"; width: 640; height: 1136 }
     Logo { posY: 250 }
 
-    Body {
-        name: "Label_ChangeAccout"
-        posY: -300; width: 560
-        fontSize: 26; bold: true; effectColor: Theme.ink
-    }
+    Sprite { sprite: "pill"; active: account.active; posY: -296; width: account.width + 56; height: 48 }
+    Body { id: account; name: "Label_ChangeAccout"; posY: -296; maxWidth: 520; fontSize: 26; bold: true }
     GoldButton {
         name: "Button_Start"
         posY: -390; width: 340; height: 92

@@ -5,5 +5,4 @@ Label {
     color: Theme.text
     family: Theme.bodyFont
     fontSize: 24
-    height: fontSize * 1.5
 }

@@ -22,6 +22,6 @@ Input {
         color: Theme.text
         selectionColor: "#3f6fc0"
         selectByMouse: true
-        font { family: Theme.bodyFont; pixelSize: 26 }
+        font { family: Theme.inputFont; pixelSize: 25 }
     }
 }

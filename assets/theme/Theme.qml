@@ -14,6 +14,8 @@ QtObject {
 
     readonly property string bodyFont: "Lato"
     readonly property string displayFont: "Linux Libertine O"
+    // One face for both scripts, so that the line does not jump when Chinese is typed.
+    readonly property string inputFont: "Noto Sans CJK SC"
 
     // Of two screens at one depth, the later opened lies on top.
     readonly property int pageDepth: 0

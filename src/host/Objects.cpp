@@ -18,6 +18,8 @@ void assign(const Object& object, Value Peer::*field, Value value) {
   if (Peer* peer = object.peer<Peer>()) peer->*field = std::move(value);
 }
 
+bool isTemplate(const ObjectPeer* object) { return dynamic_cast<const TemplatePeer*>(object) != nullptr; }
+
 template <class Predicate>
 ObjectPeer* findBelow(const ObjectPeer* root, const Predicate& matches) {
   if (!root) return nullptr;
@@ -38,20 +40,23 @@ Object Object::parent() const { return Object(call(*this, &ObjectPeer::parentPee
 void Object::setParent(const Object& parent) const { call(*this, &ObjectPeer::setParentPeer, parent.peer()); }
 
 std::vector<Object> Object::children() const {
-  const auto peers = call(*this, &ObjectPeer::childPeers);
+  auto peers = call(*this, &ObjectPeer::childPeers);
+  std::erase_if(peers, isTemplate);
   return {peers.begin(), peers.end()};
 }
 
 Object Object::find(std::string_view name) const {
-  return Object(findBelow(peer(), [&](const ObjectPeer& object) { return object.peerName() == name; }));
+  const auto matches = [&](const ObjectPeer& object) {
+    return object.peerName() == name && !isTemplate(&object);
+  };
+  return Object(findBelow(peer(), matches));
 }
 
 Object Object::cloneItem(std::string_view templateName) const {
-  // Earlier clones bear the template's name too.
-  const Object itemTemplate(findBelow(peer(), [&](const ObjectPeer& object) {
-    return dynamic_cast<const TemplatePeer*>(&object) && object.peerName() == templateName;
-  }));
-  return Object(call(itemTemplate, &TemplatePeer::instantiate));
+  const auto matches = [&](const ObjectPeer& object) {
+    return object.peerName() == templateName && isTemplate(&object);
+  };
+  return Object(call(Object(findBelow(peer(), matches)), &TemplatePeer::instantiate));
 }
 
 Vec3 Object::position() const { return call(*this, &ObjectPeer::localPosition); }

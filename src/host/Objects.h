@@ -32,6 +32,7 @@ class Object {
   Object parent() const;
   // Keeps the local position, and makes the object the last child. An empty parent is the root.
   void setParent(const Object& parent) const;
+  // Item templates are not among them.
   std::vector<Object> children() const;
   // The first descendant of that name, depth first.
   Object find(std::string_view name) const;

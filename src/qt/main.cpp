@@ -1,0 +1,8 @@
+#include <QGuiApplication>
+
+#include "qt/Program.h"
+
+int main(int argc, char** argv) {
+  return qthost::runProgram(argc, argv, "The companion of Solmere II.", std::nullopt,
+                            [](qthost::Application&) { return QGuiApplication::exec(); });
+}

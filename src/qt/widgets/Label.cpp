@@ -1,0 +1,155 @@
+#include "qt/widgets/Label.h"
+
+#include <QPainter>
+#include <QScopedValueRollback>
+
+#include "qt/widgets/Sprites.h"
+
+namespace qthost {
+namespace {
+
+constexpr qreal kLineBox = 1.4;
+// Room around the letters for the outline, and for glyphs that reach out of their line.
+constexpr qreal kInkMargin = 5;
+constexpr qreal kOutlineWidth = 1.4;
+constexpr qreal kLongestSide = 8192;
+
+// Text rarely lands on whole pixels; drawn twice as fine, it looks the same wherever it stands.
+qreal oversampled(qreal pixelsPerUnit) { return pixelsPerUnit < 2 ? pixelsPerUnit * 2 : pixelsPerUnit; }
+
+QImage outlined(const QImage& letters, const QColor& color, qreal pixels) {
+  QImage silhouette = letters;
+  QPainter painter(&silhouette);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+  painter.fillRect(silhouette.rect(), QColor(color.rgb()));
+  painter.end();
+
+  QImage image(letters.size(), letters.format());
+  image.fill(Qt::transparent);
+  painter.begin(&image);
+  constexpr int kDirections = 8;
+  for (int direction = 0; direction < kDirections; ++direction) {
+    painter.drawImage(QLineF::fromPolar(pixels, direction * 360.0 / kDirections).p2().toPoint(), silhouette);
+  }
+  painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+  painter.fillRect(image.rect(), color);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  painter.drawImage(0, 0, letters);
+  return image;
+}
+
+}  // namespace
+
+Label::Label(QQuickItem* parent) : Node(parent) {
+  setFlag(ItemHasContents);
+  connect(this, &Label::contentChanged, this, &Label::measure);
+  connect(this, &Label::lookChanged, this, &Node::repaint);
+}
+
+std::string Label::plainText() const { return host::plainText(textValue(), faceMode()); }
+
+host::ObjectPeer* Label::cloneRich(const std::string& text, double maxWidth,
+                                   const host::SpritePeer* faceTemplate) {
+  auto* rich = new Label;
+  rich->setActive(false);
+  rich->setObjectName(objectName());
+  rich->setTransformOrigin(TopLeft);
+  rich->setLocalPosition(localPosition());
+  rich->setProperty("color", color());
+  rich->family_ = family_;
+  rich->fontSize_ = fontSize_;
+  rich->bold_ = bold_;
+  rich->effectColor_ = effectColor_;
+  rich->align_ = TopLeft;
+  rich->fit_ = Hug;
+  rich->maxWidth_ = maxWidth;
+  if (const auto* face = dynamic_cast<const Sprite*>(faceTemplate)) {
+    rich->faceStyle_ = FaceStyle{face->objectName(), face->atlas(), face->width()};
+  }
+  rich->text_ = QString::fromStdString(text);
+  rich->measure();
+  rich->setParentPeer(parentNode());
+  return rich;
+}
+
+QFont Label::font() const {
+  const bool serif = family_.contains("Libertine");
+  QFont font(QStringList{family_, serif ? "Noto Serif CJK SC" : "Noto Sans CJK SC", "Noto Color Emoji"});
+  font.setPixelSize(fontSize_);
+  font.setBold(bold_);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  font.setStyleStrategy(QFont::NoSubpixelAntialias);
+  return font;
+}
+
+qreal Label::lineBoxHeight() const { return std::round(fontSize_ * kLineBox); }
+
+const TextBlock& Label::block() {
+  if (block_) return *block_;
+  block_.emplace(host::parseMarkup(textValue(), faceMode()), font(), faceStyle_ ? faceStyle_->size : 0);
+  const qreal room = widthValid() && fit_ != Hug ? width() : maxWidth_;
+  if (fit_ == Shrink) {
+    block_->fit({room, heightValid() ? height() : lineBoxHeight()});
+  } else {
+    block_->wrap(room);
+  }
+  return *block_;
+}
+
+void Label::measure() {
+  if (!isComponentComplete()) return;
+  const QScopedValueRollback guard(measuring_, true);
+  block_.reset();
+  // A label with a box of its own breaks its lines only when it is drawn.
+  if (fit_ != Shrink) {
+    setImplicitSize(block().size().width(), block().size().height());
+  } else {
+    setImplicitSize(widthValid() ? 0 : block().size().width(), lineBoxHeight());
+  }
+  if (faceStyle_) placeFaces();
+  repaint();
+}
+
+void Label::placeFaces() {
+  for (Node* earlier : childNodes()) earlier->destroyNow();
+  for (const TextBlock::Face& face : block().faces()) {
+    auto* image = new Sprite;
+    image->setObjectName(faceStyle_->name);
+    image->setAtlasName(faceStyle_->atlas.toStdString());
+    image->setSpriteName(face.number.toStdString());
+    image->setSize({faceStyle_->size, faceStyle_->size});
+    image->setLocalPosition({face.centre.x(), -face.centre.y()});
+    image->setParentPeer(this);
+  }
+}
+
+void Label::resized() {
+  if (!measuring_) measure();
+}
+
+void Label::componentComplete() {
+  Node::componentComplete();
+  measure();
+}
+
+Node::Picture Label::paint(qreal pixelsPerUnit) {
+  if (text_.isEmpty()) return {};
+  const QSizeF text = block().size();
+  const auto [row, column] = std::div(static_cast<int>(align_), 3);
+  const QPointF topLeft((width() - text.width()) * column / 2, (height() - text.height()) * row / 2);
+  const QRectF rect = QRectF(topLeft, text) + (QMarginsF() + kInkMargin);
+  const qreal fineness =
+      std::min(oversampled(pixelsPerUnit), kLongestSide / std::max(rect.width(), rect.height()));
+
+  QImage image((rect.size() * fineness).toSize().expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  painter.scale(fineness, fineness);
+  painter.setPen(color());
+  block().draw(painter, {kInkMargin, kInkMargin}, column / 2.0);
+  painter.end();
+  return {effectColor_.alpha() > 0 ? outlined(image, effectColor_, kOutlineWidth * fineness) : image, rect};
+}
+
+}  // namespace qthost

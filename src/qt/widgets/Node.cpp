@@ -1,0 +1,252 @@
+#include "qt/widgets/Node.h"
+
+#include <QMatrix4x4>
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+#include "qt/widgets/Canvas.h"
+
+namespace qthost {
+namespace {
+
+// However small a tap target is drawn, it is this large to the finger.
+constexpr qreal kFingerSize = 64;
+
+}  // namespace
+
+// Qt's own scale is the same on both axes.
+class Node::Stretch : public QQuickTransform {
+ public:
+  explicit Stretch(Node* node) : QQuickTransform(node), node_(*node) { appendToItem(node); }
+
+  using QQuickTransform::update;
+
+  void applyTo(QMatrix4x4* matrix) const override {
+    const QVector3D pivot(node_.pivotPoint());
+    matrix->translate(pivot);
+    matrix->scale(static_cast<float>(node_.scaleX_), static_cast<float>(node_.scaleY_));
+    matrix->translate(-pivot);
+  }
+
+ private:
+  const Node& node_;
+};
+
+Node::Node(QQuickItem* parent) : QQuickItem(parent) {
+  connect(this, &Node::placementChanged, this, &Node::place);
+  connect(this, &Node::stretchChanged, this, &Node::applyStretch);
+  connect(this, &Node::colorChanged, this, &Node::repaint);
+  connect(this, &QQuickItem::transformOriginChanged, this, [this] {
+    place();
+    placeChildren();
+  });
+}
+
+Node::~Node() = default;
+
+QList<Node*> Node::childNodes() const {
+  QList<Node*> nodes;
+  for (QQuickItem* child : childItems()) {
+    if (auto* node = qobject_cast<Node*>(child); node && !node->destroyed_) nodes.append(node);
+  }
+  return nodes;
+}
+
+QRectF Node::coveredRect() const {
+  QRectF rect = box().isEmpty() ? QRectF() : box();
+  if (!clip()) rect |= childrenCoveredRect();
+  if (!active_ || rect.isNull()) return {};
+  const QPointF pivot = pivotPoint();
+  const auto stretched = QTransform::fromScale(scaleX_, scaleY_).mapRect(rect.translated(-pivot));
+  return stretched.translated(position() + pivot);
+}
+
+QRectF Node::childrenCoveredRect() const {
+  QRectF rect;
+  for (const Node* child : childNodes()) {
+    if (child->active_) rect |= child->coveredRect();
+  }
+  return rect;
+}
+
+bool Node::takesPointerAt(QPointF point) const {
+  if (!tappable_) return false;
+  if (!takesTaps()) return (blocksTaps_ || takesDrags()) && box().contains(point);
+  const qreal wider = std::max(0.0, kFingerSize - width()) / 2;
+  const qreal higher = std::max(0.0, kFingerSize - height()) / 2;
+  return box().adjusted(-wider, -higher, wider, higher).contains(point);
+}
+
+void Node::tapAt(QPointF) {
+  // A copy, since the handler may replace itself.
+  if (const host::Handler handler = tapHandler) handler();
+}
+
+void Node::repaint() {
+  if (!flags().testFlag(ItemHasContents)) return;
+  pictureIsStale_ = true;
+  if (isVisible()) polish();
+}
+
+void Node::setTween(Tween* tween) {
+  tween_ = tween;
+  if (tween) tween->setOwner(this);
+}
+
+void Node::setActive(bool active) {
+  if (active_ == active) return;
+  active_ = active;
+  setVisible(active);
+  tellLayoutsAbove();
+  emit activeChanged();
+}
+
+host::ObjectPeer* Node::parentPeer() const { return parentNode() == &Canvas::get() ? nullptr : parentNode(); }
+
+void Node::setParentPeer(ObjectPeer* parent) {
+  Node* node = parent ? dynamic_cast<Node*>(parent) : &Canvas::get();
+  if (!node || node == this || isAncestorOf(node)) return;
+  tellLayoutsAbove();
+  setParent(node);
+  setParentItem(node);
+  if (QQuickItem* last = node->childItems().last(); last != this) stackAfter(last);
+  tellLayoutsAbove();
+}
+
+std::vector<host::ObjectPeer*> Node::childPeers() const {
+  const QList<Node*> nodes = childNodes();
+  return {nodes.begin(), nodes.end()};
+}
+
+host::Vec3 Node::localPosition() const {
+  Canvas::get().settleLayouts();
+  return {posX_, posY_, 0};
+}
+
+void Node::setLocalPosition(host::Vec3 position) {
+  if (posX_ == position.x && posY_ == position.y) return;
+  posX_ = position.x;
+  posY_ = position.y;
+  emit placementChanged();
+}
+
+void Node::setLocalScale(host::Vec3 scale) {
+  if (scaleX_ == scale.x && scaleY_ == scale.y) return;
+  scaleX_ = scale.x;
+  scaleY_ = scale.y;
+  emit stretchChanged();
+}
+
+void Node::destroyNow() {
+  setActive(false);
+  markDestroyed();
+  // One of its own handlers may be running.
+  deleteLater();
+}
+
+void Node::markDestroyed() {
+  for (Node* child : childNodes()) child->markDestroyed();
+  destroyed_ = true;
+  if (tween_) tween_->stop();
+  releaseHandles();
+}
+
+void Node::destroyAtFrameEnd() {
+  destruction_ = Canvas::get().scheduler().post([this] { destroyNow(); });
+}
+
+double Node::widgetWidth() const {
+  Canvas::get().settleLayouts();
+  return width();
+}
+
+double Node::widgetHeight() const {
+  Canvas::get().settleLayouts();
+  return height();
+}
+
+double Node::contentHeight() const {
+  Canvas::get().settleLayouts();
+  return ((box().isEmpty() ? QRectF() : box()) | childrenCoveredRect()).height();
+}
+
+void Node::playTween(host::TweenDirection direction) {
+  if (tween_) tween_->play(direction);
+}
+
+QColor Node::toQColor(host::Color color) {
+  return QColor::fromRgbF(static_cast<float>(color.red), static_cast<float>(color.green),
+                          static_cast<float>(color.blue), static_cast<float>(color.alpha));
+}
+
+QPointF Node::pivotPoint() const {
+  // The nine origins are numbered row by row from the top left.
+  const auto [row, column] = std::div(static_cast<int>(transformOrigin()), 3);
+  return {width() * column / 2, height() * row / 2};
+}
+
+void Node::place() {
+  if (const Node* parent = parentNode())
+    setPosition(parent->childOrigin() + QPointF(posX_, -posY_) - pivotPoint());
+}
+
+void Node::placeChildren() {
+  for (Node* child : childNodes()) child->place();
+}
+
+void Node::applyStretch() {
+  if (!stretch_) stretch_ = new Stretch(this);
+  stretch_->update();
+  tellLayoutsAbove();
+}
+
+void Node::tellLayoutsAbove() {
+  for (Node* above = parentNode(); above; above = above->parentNode()) {
+    if (above->isLayout()) Canvas::get().layOutLater(*above);
+  }
+}
+
+void Node::componentComplete() {
+  QQuickItem::componentComplete();
+  if (isLayout()) Canvas::get().layOutLater(*this);
+  if (tween_ && tween_->playsAtOnce()) tween_->play(host::TweenDirection::Forward);
+  repaint();
+}
+
+void Node::geometryChange(const QRectF& now, const QRectF& before) {
+  QQuickItem::geometryChange(now, before);
+  if (now.size() != before.size()) {
+    place();
+    placeChildren();
+    if (stretch_) stretch_->update();
+    if (isLayout()) Canvas::get().layOutLater(*this);
+    resized();
+  }
+  tellLayoutsAbove();
+}
+
+void Node::itemChange(ItemChange change, const ItemChangeData& data) {
+  QQuickItem::itemChange(change, data);
+  if (change == ItemParentHasChanged && data.item) place();
+  if (change == ItemVisibleHasChanged && data.boolValue && pictureIsStale_) repaint();
+}
+
+void Node::updatePolish() {
+  if (!isVisible() || !std::exchange(pictureIsStale_, false)) return;
+  picture_ = paint(Canvas::get().pixelsPerUnit());
+  update();
+}
+
+QSGNode* Node::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  delete old;
+  if (picture_.image.isNull()) return nullptr;
+  QSGImageNode* node = window()->createImageNode();
+  node->setTexture(window()->createTextureFromImage(picture_.image));
+  node->setOwnsTexture(true);
+  node->setFiltering(QSGTexture::Linear);
+  node->setSourceRect(picture_.image.rect());
+  node->setRect(picture_.rect);
+  return node;
+}
+
+}  // namespace qthost

@@ -1,0 +1,140 @@
+#include "e2e/EndToEnd.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <sstream>
+
+namespace e2e {
+namespace {
+
+constexpr int kPatienceMillis = 60'000;
+const QString kPrograms = BUILD_DIR "/bin/";
+const QString kFailureShots = BUILD_DIR "/failures";
+
+QString readFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : "";
+}
+
+}  // namespace
+
+Process::Process(const QString& program, const QStringList& arguments, const QString& logFile,
+                 const QString& display)
+    : logFile_(logFile) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("DISPLAY", display);
+  environment.insert("QT_QPA_PLATFORM", "xcb");
+  environment.insert("XDG_RUNTIME_DIR", QFileInfo(logFile).path());
+  process_.setProcessEnvironment(environment);
+  process_.setStandardErrorFile(logFile);
+  process_.start(program, arguments);
+}
+
+Process::~Process() {
+  process_.terminate();
+  process_.waitForFinished(kPatienceMillis);
+}
+
+void Process::writeLine(const std::string& line) { process_.write(QByteArray::fromStdString(line + '\n')); }
+
+std::string Process::readLine() {
+  while (!process_.canReadLine() && process_.waitForReadyRead(kPatienceMillis)) {
+  }
+  return process_.readLine().trimmed().toStdString();
+}
+
+bool Process::finish() {
+  process_.closeWriteChannel();
+  process_.waitForFinished(kPatienceMillis);
+  return process_.state() == QProcess::NotRunning && process_.exitStatus() == QProcess::NormalExit &&
+         process_.exitCode() == 0;
+}
+
+std::string Process::log() const { return readFile(logFile_).toStdString(); }
+
+Player::Player(const QString& settingsFile, const QString& logFile, const QString& display)
+    : process_(kPrograms + "companion-drive", {"--settings", settingsFile}, logFile, display) {}
+
+nlohmann::json Player::ask(const std::string& command) {
+  process_.writeLine(command);
+  const std::string answer = process_.readLine();
+  return answer.empty() ? nlohmann::json{{"error", "the driver did not answer"}}
+                        : nlohmann::json::parse(answer);
+}
+
+nlohmann::json Player::must(const std::string& command) {
+  nlohmann::json answer = ask(command);
+  if (!answer.value("ok", false)) throw std::runtime_error(command + " -> " + answer.value("error", ""));
+  return answer;
+}
+
+void Player::play(const std::string& script) {
+  std::istringstream lines(script);
+  for (std::string line; std::getline(lines >> std::ws, line);) must(line);
+}
+
+void EndToEnd::TearDown() {
+  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+  int number = 0;
+  for (Player& player : players_) {
+    if (HasFailure()) {
+      const QString name =
+          QString("%1.%2.%3.png").arg(test.test_suite_name(), test.name()).arg(++number).replace('/', '-');
+      QDir().mkpath(kFailureShots);
+      player.ask("shot " + (kFailureShots + '/' + name).toStdString());
+      std::cerr << player.process().log() << "Screenshot: " << (kFailureShots + '/' + name).toStdString()
+                << '\n';
+    }
+    EXPECT_TRUE(player.process().finish()) << player.process().log();
+    EXPECT_THAT(player.process().log(),
+                Not(testing::ContainsRegex("\\.qml|has no sprite|static_language\\]")));
+  }
+}
+
+void EndToEnd::StartSandbox(const QStringList& options) {
+  isCN_ = options.contains("china");
+  sandbox_.emplace(kPrograms + "companion-sandbox", QStringList{"--dir", dir_.path()} + options,
+                   dir_.filePath("sandbox.log"));
+  if (sandbox_->readLine() != "ready") throw std::runtime_error("no sandbox: " + sandbox_->log());
+}
+
+Player& EndToEnd::NewPlayer() {
+  if (!sandbox_) StartSandbox();
+  if (!xvfb_) {
+    xvfb_.emplace("Xvfb", QStringList{"-displayfd", "1", "-screen", "0", "1280x1200x24", "-nolisten", "tcp"},
+                  dir_.filePath("xvfb.log"));
+    display_ = ':' + QString::fromStdString(xvfb_->readLine());
+  }
+  const QString own = dir_.filePath(QString("player%1").arg(players_.size()));
+  QFile settings(own + ".ini");
+  settings.open(QIODevice::WriteOnly);
+  static const QRegularExpression kStateLine("^state=.*$", QRegularExpression::MultilineOption);
+  settings.write(readFile(SettingsFile()).replace(kStateLine, "state=" + own).toUtf8());
+  settings.close();
+  return players_.emplace_back(settings.fileName(), own + ".log", display_);
+}
+
+Player& EndToEnd::SignIn(const std::string& account) {
+  Player& player = NewPlayer();
+  player.play(isCN_ ? "tap LoginStart/Button_Start" : "tap ChoosePTPop/Button_MRV");
+  player.play("type SignInSheet/Input_Account " + account);
+  player.play(R"(
+    tap SignInSheet/Button_SignIn
+    wait LoginStart/Label_ChangeAccout
+    tap LoginStart/Button_Start
+    tap UpdatePanel/Button_ok
+    wait LoginGO/Button_Start)");
+  return player;
+}
+
+Player& EndToEnd::LogIn(const std::string& account, int slot) {
+  Player& player = SignIn(account);
+  player.play("tap LoginGO/Item_ServerList*[" + std::to_string(slot) + "]");
+  player.play(R"(
+    tap LoginGO/Button_Start
+    wait HeadPanel
+    wait BottomIconPanel)");
+  return player;
+}
+
+}  // namespace e2e

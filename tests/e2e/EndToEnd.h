@@ -1,0 +1,77 @@
+// The real programs, each in its own process: a display, the sandbox and drivers. Nothing is replaced.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <list>
+#include <nlohmann/json.hpp>
+
+namespace e2e {
+
+// A program that talks in lines, and is ended with its owner.
+class Process {
+ public:
+  Process(const QString& program, const QStringList& arguments, const QString& logFile,
+          const QString& display = "");
+  ~Process();
+
+  void writeLine(const std::string& line);
+  // Empty when the program ended or stayed silent for too long.
+  std::string readLine();
+  // Closes its input and waits; true when it then ended well.
+  bool finish();
+  std::string log() const;
+
+ private:
+  QString logFile_;
+  QProcess process_;
+};
+
+// One companion-drive, which is one player.
+class Player {
+ public:
+  Player(const QString& settingsFile, const QString& logFile, const QString& display);
+
+  // The driver's answer, whether it is ok or not.
+  nlohmann::json ask(const std::string& command);
+  // Runs commands, one a line. The first that fails ends the test.
+  void play(const std::string& script);
+  std::string textOf(const std::string& path) { return must("get " + path).at("plain"); }
+  std::string spriteOf(const std::string& path) { return must("get " + path).at("sprite"); }
+  bool shows(const std::string& path) { return ask("get " + path).value("ok", false); }
+
+  Process& process() { return process_; }
+
+ private:
+  nlohmann::json must(const std::string& command);
+
+  Process process_;
+};
+
+class EndToEnd : public testing::Test {
+ protected:
+  void TearDown() override;
+
+  // With the sandbox's own options, such as {"--edition", "china"}.
+  void StartSandbox(const QStringList& options = {});
+  // On the first screen, with preferences of its own.
+  Player& NewPlayer();
+  // On the server list, past the welcome notice.
+  Player& SignIn(const std::string& account = "demo");
+  // At home, with the character of that slot of the server list.
+  Player& LogIn(const std::string& account = "demo", int slot = 0);
+
+  QString SettingsFile() const { return dir_.filePath("settings.ini"); }
+
+ private:
+  QTemporaryDir dir_;
+  std::optional<Process> xvfb_;
+  QString display_;
+  bool isCN_ = false;
+  std::optional<Process> sandbox_;
+  std::list<Player> players_;
+};
+
+}  // namespace e2e

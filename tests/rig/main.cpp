@@ -1,0 +1,14 @@
+#include <gmock/gmock.h>
+
+#include <QGuiApplication>
+
+#include "qt/Program.h"
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QUICK_BACKEND", "software");
+  testing::InitGoogleMock(&argc, argv);
+  const QGuiApplication application(argc, argv);
+  qthost::logQtMessages();
+  return RUN_ALL_TESTS();
+}
