@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "client/Stc/StcMgr.h"
+#include "client/Stc/VOTypes.h"
 
 namespace client {
 namespace {
@@ -24,6 +25,29 @@ void expectCells(const std::vector<Spot>& spots) {
     EXPECT_THAT(StcMgr::getFields(spot.table, spot.id),
                 testing::Optional(testing::Contains(StcMgr::Field(spot.field, spot.value))));
   }
+}
+
+// The registered tables that the edition's folder holds; each must load and have rows.
+int countLoadedTables(const std::string& folder, const std::string& languageModule) {
+  int count = 0;
+  for (const VOType& type : VOTypes) {
+    const bool isLanguage = type.tableName == StcLanguageVo::STC_NAME;
+    const auto file =
+        kData / "Stc" / folder / (std::string(isLanguage ? languageModule : type.tableName) + ".tbl");
+    if (!std::filesystem::exists(file)) continue;
+    EXPECT_GT(TableModule::load(file).size(), 0u) << file;
+    ++count;
+  }
+  return count;
+}
+
+TEST(GameData, EveryTableOfBothEditionsLoads) {
+  constexpr int kShared = 157;
+  constexpr int kInternationalOnly = 27;
+  constexpr int kChinaOnly = 1;
+  EXPECT_EQ(std::ssize(VOTypes), kShared + kInternationalOnly + kChinaOnly);
+  EXPECT_EQ(countLoadedTables("Table", "static_language_en"), kShared + kInternationalOnly);
+  EXPECT_EQ(countLoadedTables("TableCN", "static_language"), kShared + kChinaOnly);
 }
 
 TEST(GameData, KeepsItsOddRows) {
@@ -47,6 +71,23 @@ TEST(GameData, KeepsItsOddRows) {
       {"a label in place of a text id", "static_item", 10, "name", "Test sword A"},
       {"empty formation slots", "static_npc_group", 3, "formation_group", "||||100520||||"},
       {"a key column that is not named id", "static_nvshendian_buff", 1999, "layer", 1999},
+      {"the key 0", "static_playerquality", 0, "quality", 3},
+      {"an account name as key", "static_fengcejiangli", "madeup01", "level", 51},
+      {"an account name of digits", "static_fengcejiangli", "10000000001", "account", 10'000'000'001},
+      {"a date that is a list", "static_define_special", "DLC_TIME", "define_value", "2016|11|14|5"},
+      {"a key stored out of order", "static_fade", 10210001, "time", 1000},
+      {"a short row among full ones", "static_hero_shengjie", 101, "glory_rating", 0},
+      {"a full row among short ones", "static_hero_shengjie", 201, "glory_rating", "0.04"},
+      {"eleven digits", "static_world_boss", 75, "ability", 14'400'000'000},
+      {"just beyond a signed 32 bits", "static_world_boss", 39, "ability", 2'170'000'000},
+      {"null is a value of its own", "static_fade", 100, "alpha", "null"},
+      {"a negative number is a text", "static_fade", 100, "offset_x", "-50"},
+      {"a list of zeros is not 0", "static_gamble", 100, "result_ratio_2", "0|0"},
+      {"a closing semicolon", "static_horsedivine", 1, "drops", "1:0:5000,50;20:600404:1,50;"},
+      {"braces inside a text", "static_model", 10, "extra", R"({"model3d":{"winRo":-30}})"},
+      {"a stray blank", "static_stage_npc_relation", 103, "position", "1580,1630 :30|1110,380"},
+      {"a note of two lines", "static_facebook_feed", 12001, "comment",
+       R"(主线战斗胜利分享\n参数0为关卡名称)"},
   });
 }
 
