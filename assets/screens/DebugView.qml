@@ -16,7 +16,7 @@ Popup {
                 posX: -280; padding: 2
                 Template {
                     name: "Item_Line"
-                    Body { pivot: Widget.TopLeft; align: Widget.Left; fit: Label.GrowDown; width: 550; fontSize: 17 }
+                    Paragraph { width: 550; fontSize: 17 }
                 }
             }
         }

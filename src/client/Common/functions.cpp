@@ -11,6 +11,8 @@ void PlaySound(std::string_view name) {
   soundMgr().LoadAudioClip(concat("sound/", name));
 }
 
+void PlayMusic(bool on) { soundMgr().PlayBacksound(concat("sound/", SoundConst::BG), on); }
+
 void LayerFunc(const host::Object& object, int layer) {
   object.setLayer(layer);
   for (const host::Object& child : object.children()) LayerFunc(child, layer);

@@ -18,6 +18,7 @@ inline constexpr std::string_view CLOSE_UI = "close_ui";
 
 // Silent while the player has switched the sound effects off.
 void PlaySound(std::string_view name);
+void PlayMusic(bool on);
 
 // Set the value on the object and on all its descendants.
 void LayerFunc(const host::Object& object, int layer);

@@ -4,14 +4,24 @@
 
 // The login road
 #include "client/Controller/Login/ChoosePTPopCtrl.h"
+#include "client/Controller/Login/LocalLoginCtrl.h"
+#include "client/Controller/Login/LoginGOCtrl.h"
 #include "client/Controller/Login/LoginStartCtrl.h"
 #include "client/Controller/Login/UpdatePanelCtrl.h"
 
 // Home
+#include "client/Controller/Home/BottomIconPanelCtrl.h"
+#include "client/Controller/Home/GamePlayPanelCtrl.h"
+#include "client/Controller/Home/HeadPanelCtrl.h"
+#include "client/Controller/Home/SettingPanelCtrl.h"
+#include "client/Controller/Home/SpareScreens.h"
+#include "client/Controller/Home/SystemNoticePanelCtrl.h"
 
 // Shared popups
 #include "client/Controller/Popup/AlertPanelCtrl.h"
+#include "client/Controller/Popup/BonusPopCtrl.h"
 #include "client/Controller/Popup/FloatUICtrl.h"
+#include "client/Controller/Popup/TipItemPanelCtrl.h"
 
 // The character
 
@@ -25,13 +35,26 @@ namespace client {
 
 void defineUI(UIManager& screens) {
   // The login road
+  screens.Define<LoginGOCtrl>(CtrlNames::LoginGO);
+  screens.Define<LocalLoginCtrl>(CtrlNames::LocalLogin);
   screens.Define<LoginStartCtrl>(CtrlNames::LoginStart);
   screens.Define<ChoosePTPopCtrl>(CtrlNames::ChoosePTPop);
   screens.Define<UpdatePanelCtrl>(CtrlNames::UpdatePanel);
 
   // Home
+  screens.Define<HeadPanelCtrl>(CtrlNames::HeadPanel);
+  screens.Define<BottomIconPanelCtrl>(CtrlNames::BottomIconPanel);
+  screens.Define<GamePlayPanelCtrl>(CtrlNames::GamePlayPanel);
+  screens.Define<SettingPanelCtrl>(CtrlNames::SettingPanel);
+  screens.Define<SystemNoticePanelCtrl>(CtrlNames::SystemNoticePanel);
+  screens.Define<PanelTestCtrl>(CtrlNames::PanelTest);
+  screens.Define<Version2Ctrl>(CtrlNames::Version2);
+  screens.Define<FashionPopCtrl>(CtrlNames::FashionPop);
+  screens.Define<FashionPreviewPopCtrl>(CtrlNames::FashionPreviewPop);
 
   // Shared popups
+  screens.Define<BonusPopCtrl>(CtrlNames::BonusPop);
+  screens.Define<TipItemPanelCtrl>(CtrlNames::TipItemPanel);
   screens.Define<AlertPanelCtrl>(CtrlNames::AlertPanel);
   screens.Define<FloatUICtrl>(CtrlNames::FloatUI);
 

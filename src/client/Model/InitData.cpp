@@ -8,6 +8,7 @@
 #include "client/Model/Fashion/FashionModel.h"
 #include "client/Model/Hero/HeroModel.h"
 #include "client/Model/Horse/HorseModel.h"
+#include "client/Model/Login/LoginAccount.h"
 #include "client/Model/Player/PlayerModel.h"
 #include "client/Model/Player/ServerTimer.h"
 #include "client/Model/Player/SettingModel.h"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr int64_t kLastOpeningOfOlderServers = 1465142400;  // 6 June 2016, 00:00 in UTC+8
 constexpr int kLeadHeroSlot = 1;
-constexpr int kGameId = 160;
-constexpr int kGameIdCN = 135;
 
 void fillTeam(const proto::PanelViewRes& panel) {
   proto::HeroInfo& lead = *PlayerModel::get().playerinfo->mutable_playerhero();

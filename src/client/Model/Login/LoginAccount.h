@@ -1,4 +1,4 @@
-// The account that the host's account SDK logged in.
+// The account that the host's account SDK logged in, and the characters that it has.
 #pragma once
 
 #include <string>
@@ -6,6 +6,10 @@
 #include "host/Single.h"
 
 namespace client {
+
+// How the publisher's services know this game, in each edition.
+inline constexpr int kGameId = 160;
+inline constexpr int kGameIdCN = 135;
 
 struct LoginAccount {
   std::string loginType = "1";
@@ -18,6 +22,16 @@ struct LoginAccount {
 struct SdkAccount : Single<SdkAccount> {
   LoginAccount account;
   bool loggedIn = false;
+};
+
+// One line of the server list. All of it is a stranger's text.
+struct CharacterRecord {
+  std::string serverId;
+  std::string serverName;
+  std::string serverDomain;  // international edition only
+  std::string name;
+  double level = 0;
+  bool isMale = false;
 };
 
 }  // namespace client

@@ -1,0 +1,3 @@
+import "../theme"
+
+Popup {}

@@ -1,0 +1,49 @@
+#include "client/Controller/Home/GamePlayPanelCtrl.h"
+
+#include "client/Common/ColorLib.h"
+#include "client/Common/FeatureIds.h"
+#include "client/Common/LocaleConsts.h"
+#include "client/Common/LocaleMgr.h"
+#include "client/Common/StcMgrUseNewUtil.h"
+#include "client/Logic/UIManager.h"
+#include "client/Model/Player/PlayerModel.h"
+#include "client/Stc/StcMgr.h"
+
+namespace client {
+namespace {
+
+constexpr int kOpensAtLevelText = 41400007;
+constexpr int kRetrievalNameText = 109000001;
+
+int nameTextOf(int featureId) {
+  return featureId == Feature::Retrieval ? kRetrievalNameText
+                                         : LocaleConsts::CARDINAL_MODULE_NAME_SPACE + featureId;
+}
+
+}  // namespace
+
+void GamePlayPanelCtrl::OnShow() {
+  AddFuncBtn(Feature::SignIn, CtrlNames::SignPanel);
+  AddFuncBtn(Feature::Retrieval, CtrlNames::SignPanel);
+  AddFuncBtn(Feature::HeroTrial, CtrlNames::SweepHeroTrialPanel);
+  AddFuncBtn(Feature::Abyss, CtrlNames::SweepAbyssPanel);
+  AddFuncBtn(Feature::PetAwakenRoad, CtrlNames::SweepPetAwakenRoadPanel);
+  AddFuncBtn(Feature::ResourceWar, CtrlNames::MinedPanel);
+}
+
+void GamePlayPanelCtrl::AddFuncBtn(int featureId, ScreenName<int> screen) {
+  const auto card = CreateItem<Item_BtnFunc>();
+  const auto feature = StcMgr::getFunctionVo(featureId);
+  if (!feature) return;
+
+  const std::int64_t level = StcMgrUseNewUtil::useLevelControl(feature->level);
+  const bool isOpen = level <= PlayerModel::get().level;
+  card.Sprite_Emblem.setSpriteName(concat("mode_", featureId));
+  card.Label_Func.setText(LocaleMgr::getStr(nameTextOf(featureId)));
+  card.Label_Func.setColor(isOpen ? ColorLib::C_WHITE : ColorLib::C_GRAY);
+  card.Label_IsOpen.setText(isOpen ? "" : LocaleMgr::getStr(kOpensAtLevelText, {level}));
+  card.root.setEnabled(isOpen);
+  if (isOpen) OnTap(card.root, [=] { UIManager::ShowUI(screen, featureId); });
+}
+
+}  // namespace client

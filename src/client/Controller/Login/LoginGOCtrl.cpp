@@ -1,0 +1,192 @@
+#include "client/Controller/Login/LoginGOCtrl.h"
+
+#include "client/ClientConfig.h"
+#include "client/Common/LocaleMgr.h"
+#include "client/EventTypes.h"
+#include "client/Logic/Alert.h"
+#include "client/Logic/Network.h"
+#include "client/Logic/UIManager.h"
+#include "client/Model/InitData.h"
+#include "client/View/Base/UIInterface.h"
+#include "host/Markup.h"
+#include "proto/login.pb.h"
+
+namespace client {
+namespace Text {
+constexpr int NoCharacterHere = 10602003;
+constexpr int AskingForEntry = 999000005;
+constexpr int AskingForLaunch = 999000006;
+constexpr int Connecting = 999000007;
+constexpr int LoadingPlayer = 999000008;
+}  // namespace Text
+
+namespace {
+
+constexpr std::size_t kSlots = 4;
+constexpr host::Vec3 kPlatformLinePlace{1, -500};
+constexpr host::Vec3 kProgressLinePlace{1, -412};
+
+// Between milestones the bar creeps on by itself, but never to its end.
+constexpr double kCreepStep = 0.001;
+constexpr double kCreepLimit = 0.9;
+
+// Past the login the game speaks only these two.
+std::string gameLanguageFor(std::string_view code) { return code == "cn" || code == "tw" ? "cn" : "en"; }
+
+}  // namespace
+
+void LoginGOCtrl::Init() {
+  if (!AppConst::isCN()) return;
+  Sprite_Logo.setSpriteName("logo_cn");
+  Sprite_logoword.setSpriteName("assit_cn");
+  Sprite_txt.setSpriteName("startword_cn");
+}
+
+void LoginGOCtrl::OnShow() {
+  OnTap(Button_Start, &Self::ClickHandle);
+  OnTap(Button_back, &Self::BackToLoginStart);
+  Listen(CMD::ONLINE_SCENE_NOTIFY, &Self::OnLogin);
+  Listen(Events::serverConnected, &Self::LoginHandle);
+  serverList_.emplace(account_.name, Bind(&Self::DoShowServerList));
+  Sprite_loadingbar.setActive(false);
+  Button_Start.setActive(false);
+  if (ClientConfig::get().Debug) ConnectSocket();
+  CheckShowUpdate();
+}
+
+void LoginGOCtrl::OnClose() {
+  serverList_.reset();
+  entry_.reset();
+}
+
+void LoginGOCtrl::CheckShowUpdate() {
+  if (PlayerPrefs().has(PlayerPrefsConst::Update)) return;
+  UIManager::ShowUI(CtrlNames::UpdatePanel);
+  PlayerPrefs().setNumber(PlayerPrefsConst::Update, 0);
+}
+
+void LoginGOCtrl::DoShowServerList(std::vector<CharacterRecord> characters) {
+  if (!AppConst::isCN()) {
+    const bool facebook = accountSdk().LoginLocalData() == host::LoginType::Facebook;
+    Label_tips.setPosition(kPlatformLinePlace);
+    Label_tips.setText(facebook ? "You logined in FB" : "You logined in Mirovane");
+  }
+  Button_Start.setActive(true);
+  characters_ = std::move(characters);
+  if (characters_.empty()) return ShowBackState();
+  for (std::size_t slot = 0; slot < kSlots; ++slot) AddServerListItem(slot);
+  SelectSlot(0);
+}
+
+void LoginGOCtrl::ShowBackState() {
+  UIInterface::SetSpriteName(Sprite_txt, "ui", "txt_back");
+  Label_backTips.setText(LocaleMgr::getVersionLang(
+      "This account does not contain any character information on the current platform, please tap Return "
+      "and select another platform, or make sure you entered the correct account password.",
+      "提示：Solmere2手机助手是针对Kestrion平台已有账户，且已经在相关服务器玩过Solmere游戏。"
+      "如果您是新用户或者没有玩过Solmere2，请先前往网页端体验游戏."));
+}
+
+void LoginGOCtrl::AddServerListItem(std::size_t slot) {
+  const Item_ServerList& item = slots_.emplace_back(CreateItem<Item_ServerList>());
+  const bool locked = slot >= characters_.size();
+  item.Sprite_Locker.setActive(locked);
+  if (locked) return;
+
+  const CharacterRecord& character = characters_[slot];
+  item.root.setName(concat(Item_ServerList::kName, character.level));
+  item.Label_ServerName.setText(host::escapeMarkup(character.serverName));
+  item.Label_UserName.setText(concat(host::escapeMarkup(character.name), "  Lv.", character.level));
+  OnTap(item.root, [this, slot] { SelectSlot(slot); });
+}
+
+void LoginGOCtrl::SelectSlot(std::size_t slot) {
+  selected_ = slot;
+  for (std::size_t each = 0; each < slots_.size(); ++each)
+    slots_[each].Sprite_Selected.setActive(each == slot);
+}
+
+void LoginGOCtrl::ClickHandle() {
+  if (!characters_.empty()) return EnterServer();
+  // The China edition has no other platform to try, so it offers another account.
+  if (AppConst::isCN()) accountSdk().ChangeAccount();
+  BackToLoginStart();
+}
+
+void LoginGOCtrl::BackToLoginStart() {
+  accountSdk().setLoginLocalData(AppConst::isCN() ? host::LoginType::Mirovane : host::LoginType::None);
+  LeaveForFirstScreen();
+}
+
+void LoginGOCtrl::LeaveForFirstScreen() {
+  Close();
+  UIManager::ShowUI(CtrlNames::LoginStart);
+}
+
+void LoginGOCtrl::EnterServer() {
+  entry_.emplace(account_, characters_[selected_],
+                 GameEntry::Steps{.gotEntryParameters = [this] { ShowProgress(Text::AskingForLaunch, 0.3); },
+                                  .gotLaunchVariables = [this] { ConnectSocket(); }});
+  Sprite_loadingbar.setActive(true);
+  Button_Start.setActive(false);
+  Label_tips.setPosition(kProgressLinePlace);
+  ShowProgress(Text::AskingForEntry, 0);
+  creep_ = scheduler().onTick(Bind(&Self::Creep));
+}
+
+void LoginGOCtrl::ShowProgress(int textId, double fraction) {
+  Label_tips.setText(LocaleMgr::getStr(textId));
+  Sprite_ProgressBar_Energy.setValue(fraction);
+}
+
+void LoginGOCtrl::Creep() {
+  const double fraction = Sprite_ProgressBar_Energy.value();
+  if (fraction >= kCreepLimit) creep_.cancel();
+  Sprite_ProgressBar_Energy.setValue(std::min(fraction + kCreepStep, kCreepLimit));
+}
+
+void LoginGOCtrl::ConnectSocket() {
+  connecting_ = connectToGameServer();
+  if (connecting_) ShowProgress(Text::Connecting, 0.8);
+}
+
+void LoginGOCtrl::LoginHandle() {
+  // An earlier visit's connection may come back while the player is still choosing.
+  if (!connecting_) return;
+  if (ClientConfig::get().Debug) {
+    sendDebugLoginRequest();
+  } else {
+    sendLoginRequest();
+  }
+  Network::Loop();
+}
+
+void LoginGOCtrl::OnLogin(const proto::OnlineSceneNotify& scene) {
+  // The answer to an earlier visit's login.
+  if (!connecting_) return;
+  if (scene.sceneid() == kNoCharacterScene) {
+    logWarn("The account has no character on this server");
+    Alert::Show(LocaleMgr::getStr(Text::NoCharacterHere), Bind(&Self::LeaveForFirstScreen));
+    return;
+  }
+  std::string& language = ClientConfig::get().language;
+  language = gameLanguageFor(scene.has_langnow() ? scene.langnow() : language);
+  Hold(InitData::Init(Bind(&Self::DataCompleteHandle)));
+  ShowProgress(Text::LoadingPlayer, 0.9);
+}
+
+void LoginGOCtrl::DataCompleteHandle() {
+  Sprite_ProgressBar_Energy.setValue(0.95);
+  UIInterface::LoadAtlas("items", Bind(&Self::atlasLoaded));
+}
+
+void LoginGOCtrl::atlasLoaded() {
+  Sprite_ProgressBar_Energy.setValue(1);
+  Close();
+  UIManager::ShowUI(CtrlNames::RolePanel);
+  UIManager::ShowUI(CtrlNames::BottomIconPanel);
+  UIManager::ShowUI(CtrlNames::HeadPanel);
+  UIManager::ShowUI(CtrlNames::SystemNoticePanel);
+}
+
+}  // namespace client

@@ -1,0 +1,53 @@
+// The second screen: the account's characters to choose from, then the road into the chosen server.
+#pragma once
+
+#include <optional>
+
+#include "client/Model/Login/GameEntry.h"
+#include "client/Model/Login/ServerList.h"
+#include "client/View/UI/LoginGO.h"
+
+namespace client {
+
+class LoginGOCtrl final : public LoginGO {
+ public:
+  explicit LoginGOCtrl(LoginAccount account) : account_(std::move(account)) {}
+
+ private:
+  using Self = LoginGOCtrl;
+
+  void Init() override;
+  void OnShow() override;
+  void OnClose() override;
+  void CheckShowUpdate();
+
+  // Choosing
+  void DoShowServerList(std::vector<CharacterRecord> characters);
+  void ShowBackState();
+  void AddServerListItem(std::size_t slot);
+  void SelectSlot(std::size_t slot);
+  void ClickHandle();
+  void BackToLoginStart();
+  void LeaveForFirstScreen();
+
+  // Entering
+  void EnterServer();
+  void ShowProgress(int textId, double fraction);
+  void Creep();
+  void ConnectSocket();
+  void LoginHandle();
+  void OnLogin(const proto::OnlineSceneNotify& scene);
+  void DataCompleteHandle();
+  void atlasLoaded();
+
+  LoginAccount account_;
+  std::optional<ServerList> serverList_;
+  std::vector<CharacterRecord> characters_;
+  std::vector<Item_ServerList> slots_;
+  std::size_t selected_ = 0;
+  std::optional<GameEntry> entry_;
+  bool connecting_ = false;
+  Subscription creep_;
+};
+
+}  // namespace client

@@ -1,0 +1,26 @@
+#include "client/Controller/Popup/BonusPopCtrl.h"
+
+#include "client/Common/LocaleMgr.h"
+#include "client/Controller/Popup/WealthIcon.h"
+
+namespace client {
+namespace Text {
+constexpr int Congratulations = 998000333;
+}
+
+void BonusPopCtrl::Init() {
+  Label_title.setText(LocaleMgr::getStr(Text::Congratulations));
+  Label_btn.setText(LocaleMgr::getStr(Text::OK));
+  OnTap(Button_OK, &BonusPopCtrl::Close);
+}
+
+void BonusPopCtrl::OnShow() {
+  for (const WealthVo& wealth : data_) {
+    const auto row = CreateItem<Item_bonus>();
+    row.Label_name.setText(wealth.showName());
+    row.Label_num.setText(concat(wealth.showCount()));
+    ShowWealthIcon(row.Sprite_icon, wealth);
+  }
+}
+
+}  // namespace client

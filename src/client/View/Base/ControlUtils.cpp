@@ -1,0 +1,26 @@
+#include "client/View/Base/ControlUtils.h"
+
+#include "client/Common/ColorDefine.h"
+
+namespace client::ControlUtils {
+namespace {
+
+void ResetTabTextColor(const host::Toggle& tab) {
+  const auto children = tab.children();
+  if (children.empty()) return;
+  const auto label = children.front().as<host::Label>();
+  label.setColor(tab.value() ? ColorDefine::BLACK_WORD : ColorDefine::WHITE_WORD);
+  label.setEffectColor(tab.value() ? ColorDefine::WHITE_WORD : ColorDefine::BLACK_WORD);
+}
+
+}  // namespace
+
+void AddToggleEvent(const std::vector<Tab>& tabs, const std::function<void(int)>& func) {
+  for (const Tab& tab : tabs) {
+    tab.btn.onChange([toggle = tab.btn] { ResetTabTextColor(toggle); });
+    tab.btn.onTap([func, val = tab.val] { func(val); });
+    ResetTabTextColor(tab.btn);
+  }
+}
+
+}  // namespace client::ControlUtils
