@@ -1,0 +1,24 @@
+// The Sun costume, for a woman.
+import "../parts"
+
+Hero {
+    female: true
+    boots: "armour"
+    gloves: "armour"
+    hair: "#ffe9a8"
+    eyes: "#f0a828"
+    armour: "#ffe7a0"
+    cloth: "#ffffff"
+    accent: "#fff6e0"
+    under: "#c8a868"
+    trim: "#ffbc38"
+    gem: "#ff9a3c"
+    sleeves: "ivory"
+    legs: "ivory"
+
+    LongHair {}
+    Crown {}
+    Sunburst {}
+    BattleDress { top: "ivory" }
+    Spear {}
+}
