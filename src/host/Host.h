@@ -9,6 +9,7 @@
 
 #include "host/Objects.h"
 #include "host/Preferences.h"
+#include "host/Scene.h"
 #include "host/Scheduler.h"
 #include "host/Settings.h"
 #include "host/Subscription.h"
@@ -99,6 +100,7 @@ struct Host {
   Scheduler& scheduler;
   Preferences& preferences;
   Stage& stage;
+  Scene& scene;
   NetworkManager& network;
   Web& web;
   SoundManager& sound;

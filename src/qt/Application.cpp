@@ -9,6 +9,7 @@ Application::Application(host::Settings settings, const QString& assetsDir, Devi
       devices_(std::move(devices)),
       preferences_(settings_.stateDir),
       stage_(devices_.scheduler, assetsDir),
+      scene_(stage_.engine(), assetsDir),
       debugView_(stage_) {
   createClient();
 }
@@ -30,7 +31,7 @@ void Application::RestartApp() {
 
 void Application::createClient() {
   signInSheet_.emplace(settings_, preferences_, devices_.scheduler, stage_);
-  client_.emplace(host::Host{settings_, devices_.scheduler, preferences_, stage_, devices_.network,
+  client_.emplace(host::Host{settings_, devices_.scheduler, preferences_, stage_, scene_, devices_.network,
                              devices_.web, devices_.sound, *signInSheet_, *this});
 }
 

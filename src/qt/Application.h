@@ -7,6 +7,7 @@
 #include "host/DebugView.h"
 #include "host/SignInSheet.h"
 #include "qt/Stage.h"
+#include "qt/scene/Scene.h"
 
 namespace qthost {
 
@@ -39,6 +40,7 @@ class Application final : host::NativeBridge {
   Devices devices_;
   host::Preferences preferences_;
   Stage stage_;
+  Scene scene_;
   host::DebugView debugView_;
   std::optional<host::SignInSheet> signInSheet_;
   std::optional<client::Client> client_;

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "host/AssetName.h"
+#include "qt/scene/SceneView.h"
 #include "qt/widgets/Input.h"
 #include "qt/widgets/Label.h"
 #include "qt/widgets/Layouts.h"
@@ -31,6 +32,7 @@ void offerWidgetsToQml() {
   offerToQml<Grid>("Grid");
   offerToQml<Table>("Table");
   offerToQml<ScrollView>("ScrollView");
+  offerToQml<SceneView>("SceneView");
   offerToQml<Template>("Template");
   offerToQml<Tween>("Tween");
 }

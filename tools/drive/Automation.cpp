@@ -5,6 +5,7 @@
 #include <map>
 
 #include "host/Concat.h"
+#include "qt/scene/Scene.h"
 #include "qt/widgets/Canvas.h"
 #include "qt/widgets/Input.h"
 #include "qt/widgets/Label.h"
@@ -103,8 +104,13 @@ std::string textOf(const Node& node) {
 std::string plainTextOf(const Node& node) {
   if (const auto* input = qobject_cast<const qthost::Input*>(&node))
     return input->displayText().toStdString();
-  const auto* label = qobject_cast<const qthost::Label*>(&node);
-  return label ? label->plainText() : "";
+  if (const auto* label = qobject_cast<const qthost::Label*>(&node)) return label->plainText();
+  // A view of the scene reads as the names of its models: "npc_new/101 wing/13002".
+  std::string names;
+  for (const host::Model& model : qthost::Scene::get().modelsShownIn(node)) {
+    names += (names.empty() ? "" : " ") + model.name();
+  }
+  return names;
 }
 
 std::string allTextOf(const Node& node) {

@@ -28,10 +28,10 @@ Node {
     property color gem: "#5fe3ff"
 
     // The animation parameter "State". Turning it on starts the flourish, which runs to its end.
-    property bool showing: false
+    property bool animatorState: false
     // Rises to 1 and falls back during the flourish; poses are bound to it.
     property real flourish: 0
-    onShowingChanged: if (showing) show.start()
+    onAnimatorStateChanged: if (animatorState) show.start()
 
     SequentialAnimation on flourish {
         id: show

@@ -16,6 +16,7 @@ inline const host::Settings& settings() { return HostManagers::get().host.settin
 inline host::Scheduler& scheduler() { return HostManagers::get().host.scheduler; }
 inline host::Preferences& PlayerPrefs() { return HostManagers::get().host.preferences; }
 inline host::Stage& stage() { return HostManagers::get().host.stage; }
+inline host::Scene& scene() { return HostManagers::get().host.scene; }
 inline host::NetworkManager& networkMgr() { return HostManagers::get().host.network; }
 inline host::Web& web() { return HostManagers::get().host.web; }
 inline host::SoundManager& soundMgr() { return HostManagers::get().host.sound; }

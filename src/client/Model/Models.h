@@ -1,6 +1,7 @@
 // Owns the models, which are created in this order and listen for the life of the client.
 #pragma once
 
+#include "client/Avatar/ModelIdConst.h"
 #include "client/Common/Date.h"
 #include "client/Common/LocaleMgr.h"
 #include "client/Model/Bag/BagModel.h"
@@ -29,6 +30,7 @@ struct Models {
 
   FashionModel fashion;
   HorseModel horses;
+  ModelIdConst modelIds;
   ServerTimer clock;
   // Timed events
 

@@ -32,9 +32,17 @@ class Sprite : public Node, public host::SpritePeer {
   QString atlas_ = QStringLiteral("ui");
 };
 
-// A large picture of its own, such as a background.
+// A large picture of its own, such as a background or the scene's render texture.
 class Texture : public Sprite {
   Q_OBJECT
+
+ public:
+  void onDrag(std::function<void(QPointF distance)> handler) { dragHandler_ = std::move(handler); }
+  bool takesDrags() const override { return static_cast<bool>(dragHandler_); }
+  void dragBy(QPointF distance) override { dragHandler_(distance); }
+
+ private:
+  std::function<void(QPointF)> dragHandler_;
 };
 
 // Its theme draws the fill from `value`.

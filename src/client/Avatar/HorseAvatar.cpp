@@ -1,0 +1,31 @@
+#include "client/Avatar/HorseAvatar.h"
+
+#include "client/Stc/StcMgr.h"
+
+namespace client {
+namespace {
+
+constexpr host::Vec3 kMountPosition{0, -0.56, 1};
+constexpr host::Vec3 kMountRotation{0, 45, 0};
+constexpr double kMountScale = 0.3;
+
+}  // namespace
+
+void HorseAvatar::inits(std::int64_t stcId, LoadedCallBack callback) {
+  cleanModelAvatar();
+  Layer(host::kRenderTextureLayer);
+  const auto mount = StcMgr::getSaddlehorseVo(stcId);
+  if (!mount) return logMissingRow(stcId);
+  keepCallBack([this, callback = std::move(callback)] { onloaded(body(), callback); });
+  InitBodyAvatar("horse", ModelIdConst::CheckHorseId(mount->model));
+}
+
+// Takes a handle of its own, since the screen's callback may end the avatar.
+void HorseAvatar::onloaded(host::Model mount, const LoadedCallBack& modelloadedback) {
+  if (modelloadedback) modelloadedback();
+  mount.setPosition(kMountPosition);
+  mount.setRotation(kMountRotation);
+  mount.setScale(host::Vec3::all(kMountScale));
+}
+
+}  // namespace client

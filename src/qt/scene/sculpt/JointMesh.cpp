@@ -1,0 +1,66 @@
+#include "qt/scene/sculpt/JointMesh.h"
+
+#include <cstddef>
+
+#include "qt/scene/sculpt/Solids.h"
+
+namespace qthost {
+namespace {
+
+using Vertex = MeshBuilder::Vertex;
+
+template <typename T>
+QByteArray bytesOf(const std::vector<T>& values) {
+  return {reinterpret_cast<const char*>(values.data()), static_cast<qsizetype>(values.size() * sizeof(T))};
+}
+
+}  // namespace
+
+JointMesh::JointMesh() {
+  setStride(sizeof(Vertex));
+  addAttribute(Attribute::PositionSemantic, offsetof(Vertex, position), Attribute::F32Type);
+  addAttribute(Attribute::NormalSemantic, offsetof(Vertex, normal), Attribute::F32Type);
+  // The shader finds the gloss in the colour's alpha, and metal and glow in the texture coordinates.
+  addAttribute(Attribute::ColorSemantic, offsetof(Vertex, paint.color), Attribute::F32Type);
+  addAttribute(Attribute::TexCoord0Semantic, offsetof(Vertex, paint.metal), Attribute::F32Type);
+  addAttribute(Attribute::IndexSemantic, 0, Attribute::U32Type);
+}
+
+void JointMesh::componentComplete() {
+  QQuick3DGeometry::componentComplete();
+  if (!sculpture_) return;
+  MeshBuilder mesh;
+  Carving carving{*sculpture_, mesh, joint_};
+  if (mirrored_) carving.transform.scale(-1, 1, 1);
+  sculpture_->carve(carving);
+  if (!mesh.vertices().empty()) store(mesh);
+  emit carved();
+}
+
+void JointMesh::store(const MeshBuilder& mesh) {
+  setVertexData(bytesOf(mesh.vertices()));
+  setIndexData(bytesOf(mesh.indices()));
+
+  QVector3D low = mesh.vertices().front().position;
+  QVector3D high = low;
+  for (const Vertex& vertex : mesh.vertices()) {
+    for (int axis = 0; axis < 3; ++axis) {
+      low[axis] = std::min(low[axis], vertex.position[axis]);
+      high[axis] = std::max(high[axis], vertex.position[axis]);
+    }
+  }
+  setBounds(low, high);
+}
+
+void registerSculptTypes() {
+  constexpr const char* kModule = "Companion.Sculpt";
+  qmlRegisterType<Shape>(kModule, 1, 0, "Shape");
+  qmlRegisterType<Sculpture>(kModule, 1, 0, "Sculpture");
+  qmlRegisterType<Ball>(kModule, 1, 0, "Ball");
+  qmlRegisterType<Tube>(kModule, 1, 0, "Tube");
+  qmlRegisterType<Lathe>(kModule, 1, 0, "Lathe");
+  qmlRegisterType<Plate>(kModule, 1, 0, "Plate");
+  qmlRegisterType<JointMesh>(kModule, 1, 0, "JointMesh");
+}
+
+}  // namespace qthost
