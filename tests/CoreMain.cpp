@@ -1,3 +1,4 @@
+// For the test programs that need Qt's event loop but no window.
 #include <gmock/gmock.h>
 
 #include <QCoreApplication>

@@ -1,0 +1,96 @@
+#include "client/Logic/Network.h"
+
+#include "client/Common/LocaleMgr.h"
+#include "client/EventTypes.h"
+#include "proto/system.pb.h"
+#include "rig/ClientTest.h"
+#include "wire/EC.h"
+
+namespace client {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using GameSocket = rig::ClientTest;
+
+struct Listener : Subscriber {
+  using Subscriber::Listen;
+  using Subscriber::OnRefused;
+  using Subscriber::StopListening;
+};
+
+TEST_F(GameSocket, ARecordABareSuccessAndARefusalEachReachTheirListeners) {
+  std::vector<std::string> heard;
+  Listener listener;
+  listener.Listen(CMD::HEART_BEAT,
+                  [&](const proto::HeartBeat& beat) { heard.push_back(concat("record ", beat.v())); });
+  listener.Listen(CMD::HEART_BEAT,
+                  [&](const proto::HeartBeat* beat) { heard.push_back(beat ? "some" : "none"); });
+  listener.OnRefused(CMD::HEART_BEAT, [&](int code) { heard.push_back(concat("refused ", code)); });
+
+  Deliver(CMD::HEART_BEAT.number, "\xff\xff not a message");
+  Receive(CMD::HEART_BEAT, "v: 7");
+  Succeed(CMD::HEART_BEAT);
+  Refuse(CMD::SIGN_IN, EC::ERROR);
+  Refuse(CMD::HEART_BEAT, EC::FUNCTION_NOT_OPEN);
+  EXPECT_THAT(heard, ElementsAre("record 7", "some", "none", "refused 300000004"));
+  EXPECT_THAT(problems, ElementsAre(HasSubstr("Command 1 dropped"), HasSubstr("without its record")));
+  EXPECT_THAT(logLines, Contains("PACK<< CMD:(1) proto.HeartBeat>>{[\"v\"] = 7,}"));
+  EXPECT_FALSE(Shown("AlertPanel"));
+}
+
+TEST_F(GameSocket, AListenerDroppedDuringABroadcastHearsNothingMore) {
+  Listener first;
+  Listener second;
+  first.Listen(Events::CHAT_CLICK_EVENT, [&] {
+    first.StopListening();
+    second.StopListening();
+  });
+  second.Listen(Events::CHAT_CLICK_EVENT, [] { ADD_FAILURE(); });
+  Event::Broadcast(Events::CHAT_CLICK_EVENT);
+}
+
+TEST_F(GameSocket, UnregisteredNumbersAndForgedConnectionEventsAreDropped) {
+  logLines.clear();
+  Deliver(CMD::CLOTHES_WEAR.number);
+  Deliver(424242, "anything");
+  EXPECT_THAT(logLines, IsEmpty());
+  Succeed(CMD::Connect);
+  Succeed(CMD::Exception);
+  EXPECT_THAT(socket.sent, IsEmpty());
+  EXPECT_THAT(socket.attempts, IsEmpty());
+}
+
+TEST_F(GameSocket, OneHeartbeatRunsHoweverOftenTheConnectionReturns) {
+  Network::Connect("game.test", "9");
+  Deliver(host::kConnected);
+  Deliver(host::kConnectionLost);
+  Deliver(host::kConnected);
+  Deliver(host::kConnectionClosed);
+  EXPECT_THAT(socket.attempts, ElementsAre("game.test:9", "game.test:9"));
+  EXPECT_THAT(TakeSent(), ElementsAre(1, 1));
+  Wait(119s);
+  EXPECT_THAT(Sent(CMD::HEART_BEAT), ElementsAre(rig::Holds(concat("v: ", clock.kStart + 60))));
+}
+
+TEST_F(GameSocket, ReloginEndsTheGameExceptWhileDebugging) {
+  Refuse(CMD::SIGN_IN, EC::RELOGIN);
+  Refuse(CMD::SIGN_IN, EC::FORBIDDEN);
+  EXPECT_EQ(TextOf("AlertPanel/Label_Content"), LocaleMgr::getStr(999000534));
+  EXPECT_FALSE(Shown("AlertPanel/Button_Close"));
+  Tap("AlertPanel/Button_OK");
+  EXPECT_TRUE(Shown("LoginStart"));
+  EXPECT_EQ(socket.resets, 1);
+
+  settings.debug = true;
+  Restart();
+  Refuse(CMD::SIGN_IN, EC::FORBIDDEN);
+  Tap("AlertPanel/Button_OK");
+  EXPECT_FALSE(Shown("AlertPanel") || Shown("LoginStart"));
+}
+
+}  // namespace
+}  // namespace client

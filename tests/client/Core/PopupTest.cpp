@@ -1,0 +1,98 @@
+#include "client/Logic/Alert.h"
+#include "client/Model/Player/PlayerModel.h"
+#include "client/Model/Wealth/WealthUtil.h"
+#include "client/Stc/StcMgr.h"
+#include "rig/ClientTest.h"
+
+namespace client {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::StartsWith;
+using Popups = rig::ClientTest;
+
+TEST_F(Popups, OnlyOkRunsTheAlertsCallbackAndASecondAlertIsDropped) {
+  std::string called;
+  Alert::Show(
+      "first", [&] { called += "first"; }, /*hasClose=*/true);
+  Alert::Show("second", [&] { called += "second"; });
+  Settle();
+  EXPECT_THAT(TextsOf("AlertPanel/Label_Content"), ElementsAre("first"));
+  Tap("AlertPanel/Button_Close");
+  EXPECT_EQ(called, "");
+
+  Alert::Show("third", [&] { called += Shown("AlertPanel") ? "third, while open" : "third"; });
+  Settle();
+  Tap("AlertPanel/Button_OK");
+  EXPECT_EQ(called, "third, while open");
+  EXPECT_THAT(sound.played, ElementsAre("sound/close_ui", "sound/close_ui"));
+}
+
+TEST_F(Popups, AScreenClosedWhileItLoadsNeverShows) {
+  Alert::Show("dropped");
+  UIManager::CloseUI(CtrlNames::AlertPanel);
+  Alert::Show("kept");
+  Settle();
+  EXPECT_THAT(TextsOf("AlertPanel/Label_Content"), ElementsAre("kept"));
+
+  Open(CtrlNames::SweepPanel);
+  UIManager::CloseUI(CtrlNames::SweepPanel);
+  EXPECT_THAT(problems, ElementsAre("SweepPanelCtrl required", "CloseUI no Find named == SweepPanel"));
+}
+
+TEST_F(Popups, FloatingTipsShowTogetherAndGoByThemselves) {
+  Alert::Float("one");
+  Wait(1s);
+  Alert::Float("two");
+  Settle();
+  EXPECT_THAT(TextsOf("FloatUI"), ElementsAre("one", "two"));
+  Wait(1500ms);
+  EXPECT_THAT(TextsOf("FloatUI"), ElementsAre("two"));
+  Wait(1s);
+  EXPECT_FALSE(Shown("FloatUI"));
+}
+
+TEST_F(Popups, RewardsAreListedInOrderInTheEditionsAtlas) {
+  UseChinaEdition();
+  const auto rewards = WealthUtil::costStrToArr("1:0:14400000000|20:11110:2");
+  Alert::showGetItemsDisplayPanel(rewards);
+  Settle();
+  EXPECT_THAT(TextsOf("BonusPop/Item_bonus"),
+              ElementsAre(rewards[0].showName() + "\n14400000000", rewards[1].showName() + "\n2"));
+  EXPECT_EQ(SpriteOf("BonusPop/Item_bonus[1]/Sprite_icon"), rewards[1].iconUrl());
+  Tap("BonusPop/Button_OK");
+  EXPECT_FALSE(Shown("BonusPop"));
+}
+
+TEST_F(Popups, TheTipTellsWhetherThePlayerMayUseAnItem) {
+  const auto items = StcMgr::getItemTable();
+  const auto gear = std::ranges::find_if(items, [](const StcItemVo& item) {
+    return item.kind == 1 && item.need_level > 1 && item.extend_1 != 0 && item.sell_price != "0";
+  });
+  ASSERT_NE(gear, items.end());
+  for (const auto& [levelsShort, color] : {std::pair(1, "[ff3000]"), {0, "[06ff00]"}}) {
+    PlayerModel::get().level = static_cast<int>(gear->need_level) - levelsShort;
+    Open(CtrlNames::TipItemPanel, WealthUtil::createItemVo(gear->id, 1));
+    EXPECT_EQ(MarkupOf("TipItemPanel/Label_UseLevel"),
+              concat(color, "Required level: ", gear->need_level, "[-]"));
+    EXPECT_THAT(TextOf("TipItemPanel/Label_Type"), StartsWith("Set "));
+    EXPECT_TRUE(Shown("TipItemPanel/Trans_SalesInfo") && !Shown("TipItemPanel/Trans_SalesNo"));
+    Tap("TipItemPanel/Label_Content");
+    EXPECT_FALSE(Shown("TipItemPanel"));
+  }
+}
+
+TEST_F(Popups, TheTipOfACurrencyHasNoPriceAndThatOfAnUnknownItemStaysAway) {
+  Open(CtrlNames::TipItemPanel, WealthUtil::createItemVo(424242, 1));
+  EXPECT_FALSE(Shown("TipItemPanel"));
+  EXPECT_THAT(problems, Contains("ID error: No 424242 in Table [static_item]"));
+
+  Open(CtrlNames::TipItemPanel, WealthUtil::createWealthVo(WealthConsts::DIAMOND, 0, 5));
+  EXPECT_TRUE(Shown("TipItemPanel/Trans_SalesNo") && !Shown("TipItemPanel/Trans_SalesInfo"));
+  EXPECT_THAT(TextOf("TipItemPanel"), Not(testing::HasSubstr("language:")));
+}
+
+}  // namespace
+}  // namespace client

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include "host/AssetName.h"
+#include "host/Compression.h"
+#include "host/Url.h"
+
+namespace host {
+namespace {
+
+std::string deflated(const std::string& bytes) {
+  std::string stream(compressBound(bytes.size()), '\0');
+  uLongf size = stream.size();
+  compress(reinterpret_cast<Bytef*>(stream.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+           bytes.size());
+  return stream.substr(0, size);
+}
+
+TEST(OutsideInput, APayloadInflatesOnlyWholeAndWithinItsLimit) {
+  const std::string largest(kMaxInflatedSize, 'x');
+  EXPECT_EQ(deCompressBytes(deflated(largest)), largest);
+  for (const std::string& stream :
+       {deflated(largest + 'x'), deflated(largest).substr(0, 20), std::string("junk"), {}}) {
+    EXPECT_EQ(deCompressBytes(stream), std::nullopt);
+  }
+}
+
+TEST(OutsideInput, AServersDomainIsOnlyAHostAndAPort) {
+  for (const char* domain : {"s1.example.com", "127.0.0.1:8080", "[::1]", "[::1]:80"}) {
+    EXPECT_TRUE(isHostAndPort(domain)) << domain;
+  }
+  for (const char* domain : {"", "a/b", "user@evil", "a:80/x", "a:", "a:70000", "a?x", "a#x", "a b", ":80"}) {
+    EXPECT_FALSE(isHostAndPort(domain)) << domain;
+  }
+}
+
+TEST(OutsideInput, NoAssetNameLeavesItsFolder) {
+  EXPECT_TRUE(isAssetName("npc_cn/3000_1"));
+  for (const char* name : {"", "/etc/passwd", "../x", "a/../../b", "a\\b", "http://x"}) {
+    EXPECT_FALSE(isAssetName(name)) << name;
+  }
+}
+
+}  // namespace
+}  // namespace host
