@@ -133,6 +133,7 @@ Player& EndToEnd::LogIn(const std::string& account, int slot) {
   player.play(R"(
     tap LoginGO/Button_Start
     wait HeadPanel
+    wait GameChatWindow
     wait BottomIconPanel)");
   return player;
 }

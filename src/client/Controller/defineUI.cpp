@@ -30,6 +30,8 @@
 // Sweeps and mining
 
 // Chat
+#include "client/Controller/Chat/GameChatRenderCtrl.h"
+#include "client/Controller/Chat/GameChatWindowCtrl.h"
 
 namespace client {
 
@@ -65,6 +67,8 @@ void defineUI(UIManager& screens) {
   // Sweeps and mining
 
   // Chat
+  screens.Define<GameChatWindowCtrl>(CtrlNames::GameChatWindow);
+  screens.Define<GameChatRenderCtrl>(CtrlNames::GameChatRender);
 }
 
 }  // namespace client

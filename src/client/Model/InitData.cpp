@@ -5,6 +5,7 @@
 #include "client/ClientConfig.h"
 #include "client/Logic/Network.h"
 #include "client/Model/Bag/BagModel.h"
+#include "client/Model/Chat/ChatModel.h"
 #include "client/Model/Fashion/FashionModel.h"
 #include "client/Model/Hero/HeroModel.h"
 #include "client/Model/Horse/HorseModel.h"
@@ -52,6 +53,7 @@ Subscription InitData::Init(std::function<void()> filled) {
 
 void InitData::onOnlineData(const proto::GetPlayerOnlineDataRes& data) {
   ServerTimer::init();
+  ChatModel::get().init();
   PlayerModel::get().parsePlayerInfo(data.playerinfo());
   PlayerModel::get().babelStatus = static_cast<BabelStatus>(data.babelstatus());
   if (AppConst::isCN())

@@ -5,6 +5,8 @@
 #include "client/Common/Date.h"
 #include "client/Common/LocaleMgr.h"
 #include "client/Model/Bag/BagModel.h"
+#include "client/Model/Chat/ChatConsts.h"
+#include "client/Model/Chat/ChatModel.h"
 #include "client/Model/Fashion/FashionModel.h"
 #include "client/Model/Hero/HeroModel.h"
 #include "client/Model/Hero/RoleModels.h"
@@ -26,8 +28,8 @@ struct Models {
   BagModel bag;
   RoleTeamModel roleTeam;
   RoleInfoModel roleInfo;
-  // Chat
-
+  ChatConsts chatChannels;
+  ChatModel chat;
   FashionModel fashion;
   HorseModel horses;
   ModelIdConst modelIds;

@@ -5,12 +5,14 @@ namespace sandbox {
 void addLogin(Game& game);
 void addPlayer(Game& game);
 void addFashion(Game& game);
+void addChat(Game& game);
 void addNotices(Game& game);
 
 void addFeatures(Game& game) {
   addLogin(game);
   addPlayer(game);
   addFashion(game);
+  addChat(game);
   addNotices(game);
 }
 

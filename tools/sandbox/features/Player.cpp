@@ -1,5 +1,6 @@
 // What the client asks for right after the login: the online data and the bags; also the clock and the
 // settings.
+#include "sandbox/features/Chat.h"
 #include "sandbox/game/Game.h"
 
 namespace sandbox {
@@ -77,6 +78,7 @@ void sendOnlineData(Session& session) {
   *data.mutable_time() = timeOf(clock);
   *data.mutable_pvr() = companionsOf(character);
   session.reply(data);
+  pushChatBacklog(session);
 }
 
 void sendBag(Session& session) {

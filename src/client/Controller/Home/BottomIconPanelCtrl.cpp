@@ -2,6 +2,7 @@
 
 #include "client/Common/LocaleMgr.h"
 #include "client/Common/functions.h"
+#include "client/Controller/Chat/GameChatWindowCtrl.h"
 #include "client/EventTypes.h"
 #include "client/Logic/Alert.h"
 #include "client/Logic/UIManager.h"
@@ -49,6 +50,7 @@ void BottomIconPanelCtrl::ShowScreensOf(int tab) {
     case kModes:
       UIManager::CloseUI(CtrlNames::ActivityPanel);
       UIManager::CloseUI(CtrlNames::RolePanel);
+      GameChatWindowCtrl::ShowChatWindow();
       UIManager::ShowUI(CtrlNames::HeadPanel);
       UIManager::ShowUI(CtrlNames::GamePlayPanel);
       break;
@@ -56,12 +58,14 @@ void BottomIconPanelCtrl::ShowScreensOf(int tab) {
       UIManager::CloseUI(CtrlNames::GamePlayPanel);
       UIManager::CloseUI(CtrlNames::ActivityPanel);
       UIManager::ShowUI(CtrlNames::RolePanel);
+      GameChatWindowCtrl::ShowChatWindow();
       UIManager::ShowUI(CtrlNames::HeadPanel);
       break;
     case kEvents:
       UIManager::CloseUI(CtrlNames::GamePlayPanel);
       UIManager::CloseUI(CtrlNames::RolePanel);
       UIManager::CloseUI(CtrlNames::HeadPanel);
+      GameChatWindowCtrl::HideChatWindow();
       UIManager::ShowUI(CtrlNames::ActivityPanel);
       break;
   }

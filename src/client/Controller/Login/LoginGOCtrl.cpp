@@ -2,6 +2,7 @@
 
 #include "client/ClientConfig.h"
 #include "client/Common/LocaleMgr.h"
+#include "client/Controller/Chat/GameChatWindowCtrl.h"
 #include "client/EventTypes.h"
 #include "client/Logic/Alert.h"
 #include "client/Logic/Network.h"
@@ -186,6 +187,7 @@ void LoginGOCtrl::atlasLoaded() {
   UIManager::ShowUI(CtrlNames::RolePanel);
   UIManager::ShowUI(CtrlNames::BottomIconPanel);
   UIManager::ShowUI(CtrlNames::HeadPanel);
+  GameChatWindowCtrl::ShowChatWindow();
   UIManager::ShowUI(CtrlNames::SystemNoticePanel);
 }
 

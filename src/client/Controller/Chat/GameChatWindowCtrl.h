@@ -1,0 +1,52 @@
+// The chat window, which lies over the home screens: minimised to its ticker line, or open on a small or a
+// big history with the tabs, the input and the face picker.
+#pragma once
+
+#include <optional>
+
+#include "client/Controller/Chat/ChatHistory.h"
+#include "client/Controller/Chat/ChatTicker.h"
+#include "client/View/UI/GameChatWindow.h"
+#include "proto/chat.pb.h"
+
+namespace client {
+
+class GameChatWindowCtrl final : public GameChatWindow {
+ public:
+  // Opens the window the first time. While hidden it keeps its state and goes on receiving.
+  static void ShowChatWindow();
+  static void HideChatWindow();
+
+ private:
+  using Self = GameChatWindowCtrl;
+
+  void Init() override;
+  void OnShow() override;
+  void OnClose() override;
+  void CreateFaces();
+  void CreateTabs();
+  void AddTapHandlers();
+  void SetActive(bool active);
+
+  void OnPublicTalkHanler(const proto::PublicTalkNotify* talk);
+  void DoAddNewTxt(const proto::PublicTalkNotify& talk);
+  void SendMsgHandler();
+  void SendTxtToServer(const std::string& txt) const;
+  void OnTabClickHandler(const ChatChannelGroup& group);
+  void OnFaceClickHandler(const host::Sprite& face);
+
+  void BtnShowHistoryHandler();
+  void ChangeScaleHandler();
+  void BtnCloseHandler();
+  void SetMinimised(bool minimised);
+
+  // Both are there from Init on.
+  std::optional<ChatHistory> history_;
+  std::optional<ChatTicker> ticker_;
+  std::optional<ChatLine> curMiniChatObj_;  // the newest message of another player
+  bool isActive_ = true;
+  bool isShowMin_ = true;
+  bool isShowSmall_ = true;  // the size that the history has, or will open at
+};
+
+}  // namespace client

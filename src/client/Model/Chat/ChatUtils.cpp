@@ -1,0 +1,98 @@
+#include "client/Model/Chat/ChatUtils.h"
+
+#include <algorithm>
+
+#include "client/Common/StringUtils.h"
+#include "client/Logic/Network.h"
+#include "client/Model/Chat/ChatConsts.h"
+#include "client/Model/Chat/ChatWireText.h"
+#include "client/Model/Link/LinkUtils.h"
+#include "client/Stc/StcMgr.h"
+#include "host/Compression.h"
+#include "host/Markup.h"
+#include "proto/item.pb.h"
+
+namespace client::ChatUtils {
+namespace {
+
+using Shown = std::optional<std::string>;
+
+constexpr std::size_t kMostNameLetters = 40;
+
+// A marker field reads "marker:id:name".
+enum MarkerPiece { kId = 1, kName, kPiecesRead };
+
+std::optional<std::string_view> pieceOf(std::string_view marker, MarkerPiece piece) {
+  const auto pieces = leadingPieces(marker, ":", kPiecesRead);
+  return std::ssize(pieces) > piece ? std::optional(pieces[piece]) : std::nullopt;
+}
+
+std::optional<int64_t> idOf(std::string_view marker) {
+  return strings::toNumber(pieceOf(marker, kId).value_or(""));
+}
+
+// The area becomes part of a text id, so a made-up one could show any text of the game.
+std::optional<MinePointId> minePointOf(std::string_view marker) {
+  const auto id = idOf(marker);
+  if (!id) return std::nullopt;
+  const MinePointId point{*id};
+  const bool isKnown = std::ranges::any_of(StcMgr::getMinePublicTable(),
+                                           [&](const auto& mine) { return mine.area == point.area(); });
+  return isKnown ? std::optional(point) : std::nullopt;
+}
+
+bool unpack(const proto::ChatContent& content, google::protobuf::Message& record) {
+  const auto bytes = host::deCompressBytes(content.extracontent());
+  return bytes && Network::Decode(*bytes, record);
+}
+
+Shown itemLink(const proto::ChatContent& content) {
+  proto::Item item;
+  if (!unpack(content, item) || !StcMgr::getItemVo(item.itemid())) return std::nullopt;
+  return LinkUtils::itemName(item);
+}
+
+Shown treasureLink(const proto::ChatContent& content) {
+  proto::BaoWu treasure;
+  if (!unpack(content, treasure) || !StcMgr::getItemVo(treasure.baseid())) return std::nullopt;
+  return LinkUtils::treasureName(treasure);
+}
+
+Shown invitation(std::string_view marker, std::string (*invite)(int64_t teamId)) {
+  const auto team = idOf(marker);
+  return team ? Shown(invite(*team)) : std::nullopt;
+}
+
+Shown mineToRaid(std::string_view marker) {
+  const auto point = minePointOf(marker);
+  return point ? Shown(LinkUtils::minePublicStealSendChat(*point)) : std::nullopt;
+}
+
+Shown mineToDefend(std::string_view marker) {
+  const auto point = minePointOf(marker);
+  const auto raider = pieceOf(marker, kName);
+  if (!point || !raider) return std::nullopt;
+  return LinkUtils::minePublicHelpSendChat(*point, printable(*raider, kMostNameLetters));
+}
+
+}  // namespace
+
+std::optional<std::string> parseContent(const proto::PublicTalkNotify& talk) {
+  const proto::ChatContent& content = talk.content();
+  const std::string_view marker = markerField(content.content());
+  const auto names = [&](std::string_view kind) { return marker.find(kind) != std::string_view::npos; };
+  if (names(ChatConsts::ITEM_KIND)) return itemLink(content);
+  if (names(ChatConsts::TEAM_GUAJI_INVITE_KIND)) return invitation(marker, LinkUtils::teamGuajiPublicInvite);
+  if (names(ChatConsts::BATTLEFIELD_INVITE_KIND))
+    return invitation(marker, LinkUtils::battlefieldPublicInvite);
+  if (names(ChatConsts::AM_STEAL_SEND_CHAT_KIND)) return mineToRaid(marker);
+  if (names(ChatConsts::AM_HELP_REVENGE_CHAT_KIND)) return mineToDefend(marker);
+  if (names(ChatConsts::ITEM_TREAUSRE)) return treasureLink(content);
+  return ChatServerToClient(content.content(), AppConst::isCN());
+}
+
+std::string headerOf(const proto::PublicTalkNotify& talk) {
+  return strings::colorText(host::escapeMarkup(printable(talk.name(), kMostNameLetters)), ColorLib::GOLD);
+}
+
+}  // namespace client::ChatUtils

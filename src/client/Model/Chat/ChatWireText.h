@@ -1,0 +1,30 @@
+// The text of a chat message as it travels: the words, the face ids, the faces' byte offsets and the kind of
+// sender, joined by "^#@". These functions need no running client and accept any bytes.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace client::ChatUtils {
+
+// Longer texts are cut. Twice what this client lets a player type, and little enough for one ticker line.
+inline constexpr std::size_t kMostLetters = 400;
+
+// From typed text, in which "$05" is a face. A typed separator is left out.
+std::string ChatClientToServer(std::string_view typed, bool isCN);
+
+// The markup of a plain message: faces become images, and all else is drawn letter for letter.
+std::string ChatServerToClient(std::string_view wireText, bool isCN);
+
+// The second field, in which a link names its kind in place of face ids. Empty when there is none.
+std::string_view markerField(std::string_view wireText);
+
+// Like strings::split, but never looks past the first `most` pieces.
+std::vector<std::string_view> leadingPieces(std::string_view text, std::string_view separator,
+                                            std::size_t most);
+
+// A stranger's text as one line of valid UTF-8: broken bytes are left out and control letters become blanks.
+std::string printable(std::string_view text, std::size_t mostLetters);
+
+}  // namespace client::ChatUtils

@@ -1,0 +1,53 @@
+#include "client/Model/Chat/ChatWireText.h"
+
+#include <gmock/gmock.h>
+
+#include "host/Markup.h"
+
+namespace client::ChatUtils {
+namespace {
+
+struct Case {
+  std::string given;
+  std::string expected;
+};
+
+TEST(ChatWireText, TheInternationalEditionHasItsOwnFacePrefix) {
+  const std::string wire = ChatClientToServer("hi$05 there$12", false);
+  EXPECT_EQ(wire, "hi there^#@png::ui_ChannelChat_Face5,png::ui_ChannelChat_Face12^#@2,8^#@phone");
+  EXPECT_EQ(ChatServerToClient(wire, false), "hi[img src='05'] there[img src='12']");
+}
+
+TEST(ChatWireText, TypedTextIsEncodedAndCannotStartAField) {
+  const Case cases[] = {
+      {"", "^#@^#@^#@phone"},
+      {"$5 $ab $123", "$5 $ab 3^#@face12^#@7^#@phone"},
+      {"$01$02你好$00", "你好^#@face1,face2,face0^#@0,0,6^#@phone"},
+      {"$01$02$03$04$05$06$07", "$06$07^#@face1,face2,face3,face4,face5^#@0,0,0,0,0^#@phone"},
+      {"a^#@TeamGuajiInvite:1", "aTeamGuajiInvite:1^#@^#@^#@phone"},
+      {"a^^#@#@b", "ab^#@^#@^#@phone"},
+      {"a^#$01@b$02", "ab^#@face1,face2^#@1,2^#@phone"},
+  };
+  for (const auto& [typed, wire] : cases) EXPECT_EQ(ChatClientToServer(typed, true), wire) << typed;
+}
+
+TEST(ChatWireText, ReceivedTextKeepsWhatIsSound) {
+  const Case cases[] = {
+      {"no fields $07", "no fields [img src='07']"},
+      {"ab^#@face1,face2^#@0,0^#@phone", "[img src='01'][img src='02']ab"},
+      {"ab^#@face1^#@9000000000000", "ab[img src='01']"},
+      {"ab^#@face1", "ab"},
+      {"ab^#@face1,face2,face3,face4^#@-1,x,1", "a[img src='03']b"},
+      {"ab^#@face1^#@99999999999999999999999", "ab"},
+      {"你好^#@face1,face2^#@1,3", "你[img src='02']好"},
+      {"ab^#@fa^#@1", host::escapeMarkup("a$b")},
+      {"a\xFF\xC0\x80\xED\xA0\x80z\xE4\xBD", "az"},
+      {"one\ntwo\u2028three", "one two three"},
+      {std::string(1 << 20, 'x'), std::string(kMostLetters, 'x')},
+  };
+  for (const auto& [wire, shown] : cases)
+    EXPECT_EQ(ChatServerToClient(wire, true), shown) << wire.substr(0, 60);
+}
+
+}  // namespace
+}  // namespace client::ChatUtils
