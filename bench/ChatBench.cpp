@@ -42,7 +42,8 @@ class Chat : public rig::ClientTest {
     int taps = 0;
     int answered = 0;
     int mostBubbles = 0;
-    double warmHeap = 0;
+    double earlyPeak = 0;
+    double latePeak = 0;
     RealTime::duration slowestTap{};
     for (auto passed = RealTime::now() - start; passed < kFloodLength; passed = RealTime::now() - start) {
       // As a socket does, hands over all that has come in since the last turn.
@@ -50,7 +51,8 @@ class Chat : public rig::ClientTest {
         Push(concat("Message ", ++messages, " 你好$05 with faces$12"));
       Turn();
       mostBubbles = std::max(mostBubbles, Count("GameChatRender"));
-      if (passed < kWarmUp) warmHeap = heapMegabytes();
+      double& peak = passed < kWarmUp ? earlyPeak : latePeak;
+      peak = std::max(peak, heapMegabytes());
       if (const auto due = start + (taps + 1) * kTapInterval; RealTime::now() >= due) {
         ++taps;
         answered += TapChangesTheSize();
@@ -63,7 +65,7 @@ class Chat : public rig::ClientTest {
     counters["taps_answered"] = answered;
     counters["slowest_tap_ms"] = std::chrono::duration<double, std::milli>(slowestTap).count();
     counters["most_bubbles"] = mostBubbles;
-    counters["heap_growth_MB"] = heapMegabytes() - warmHeap;
+    counters["peak_heap_growth_MB"] = latePeak - earlyPeak;
   }
 
   int FramesInTwoSecondsAfter(const std::string& text) {
@@ -88,6 +90,8 @@ class Chat : public rig::ClientTest {
     clock.passed = std::chrono::duration_cast<host::Duration>(RealTime::now() - created_);
     Settle();
     QCoreApplication::processEvents();
+    // The rig keeps every line of the log, which would pass for growth.
+    logLines.clear();
   }
 
   void IdleFor(RealTime::duration time) {
