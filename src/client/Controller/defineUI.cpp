@@ -26,6 +26,7 @@
 // The character
 
 // Rewards and events
+#include "client/Controller/Sign/SignPanelCtrl.h"
 
 // Sweeps and mining
 
@@ -63,6 +64,7 @@ void defineUI(UIManager& screens) {
   // The character
 
   // Rewards and events
+  screens.Define<SignPanelCtrl>(CtrlNames::SignPanel);
 
   // Sweeps and mining
 

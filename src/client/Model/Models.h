@@ -16,6 +16,8 @@
 #include "client/Model/Player/PlayerModel.h"
 #include "client/Model/Player/ServerTimer.h"
 #include "client/Model/Player/SettingModel.h"
+#include "client/Model/Sign/ResourceBackModel.h"
+#include "client/Model/Sign/SignAndRetrieveModel.h"
 
 namespace client {
 
@@ -38,6 +40,8 @@ struct Models {
 
   SettingModel serverSettings;
   // Sign-in and retrieval
+  SignAndRetrieveModel signIn;
+  ResourceBackModel retrieval;
 
   // Sweeps
 

@@ -6,6 +6,7 @@ void addLogin(Game& game);
 void addPlayer(Game& game);
 void addFashion(Game& game);
 void addChat(Game& game);
+void addDailyRewards(Game& game);
 void addNotices(Game& game);
 
 void addFeatures(Game& game) {
@@ -13,6 +14,7 @@ void addFeatures(Game& game) {
   addPlayer(game);
   addFashion(game);
   addChat(game);
+  addDailyRewards(game);
   addNotices(game);
 }
 
