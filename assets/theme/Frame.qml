@@ -16,6 +16,6 @@ Sprite {
         width: 420
         height: 76
 
-        Title { name: frame.titleName; text: frame.title; posY: 2; width: 310; height: 44 }
+        Title { name: frame.titleName; text: frame.title; posY: 2; width: 292; height: 44 }
     }
 }

@@ -29,6 +29,11 @@
 #include "client/Controller/Sign/SignPanelCtrl.h"
 
 // Sweeps and mining
+#include "client/Controller/Mining/MinedPanelCtrl.h"
+#include "client/Controller/Sweep/SweepAbyssPanelCtrl.h"
+#include "client/Controller/Sweep/SweepArenaPanelCtrl.h"
+#include "client/Controller/Sweep/SweepHeroTrialPanelCtrl.h"
+#include "client/Controller/Sweep/SweepPetAwakenRoadPanelCtrl.h"
 
 // Chat
 #include "client/Controller/Chat/GameChatRenderCtrl.h"
@@ -67,6 +72,11 @@ void defineUI(UIManager& screens) {
   screens.Define<SignPanelCtrl>(CtrlNames::SignPanel);
 
   // Sweeps and mining
+  screens.Define<SweepAbyssPanelCtrl>(CtrlNames::SweepAbyssPanel);
+  screens.Define<SweepArenaPanelCtrl>(CtrlNames::SweepArenaPanel);
+  screens.Define<SweepHeroTrialPanelCtrl>(CtrlNames::SweepHeroTrialPanel);
+  screens.Define<SweepPetAwakenRoadPanelCtrl>(CtrlNames::SweepPetAwakenRoadPanel);
+  screens.Define<MinedPanelCtrl>(CtrlNames::MinedPanel);
 
   // Chat
   screens.Define<GameChatWindowCtrl>(CtrlNames::GameChatWindow);

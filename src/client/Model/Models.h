@@ -18,6 +18,7 @@
 #include "client/Model/Player/SettingModel.h"
 #include "client/Model/Sign/ResourceBackModel.h"
 #include "client/Model/Sign/SignAndRetrieveModel.h"
+#include "client/Model/Sweep/SweepModel.h"
 
 namespace client {
 
@@ -43,7 +44,7 @@ struct Models {
   SignAndRetrieveModel signIn;
   ResourceBackModel retrieval;
 
-  // Sweeps
+  SweepModel sweeps;
 
   InitData fill;
 };

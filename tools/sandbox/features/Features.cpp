@@ -7,6 +7,11 @@ void addPlayer(Game& game);
 void addFashion(Game& game);
 void addChat(Game& game);
 void addDailyRewards(Game& game);
+void addHeroTrial(Game& game);
+void addAbyss(Game& game);
+void addPetRoad(Game& game);
+void addArena(Game& game);
+void addMining(Game& game);
 void addNotices(Game& game);
 
 void addFeatures(Game& game) {
@@ -15,6 +20,11 @@ void addFeatures(Game& game) {
   addFashion(game);
   addChat(game);
   addDailyRewards(game);
+  addHeroTrial(game);
+  addAbyss(game);
+  addPetRoad(game);
+  addArena(game);
+  addMining(game);
   addNotices(game);
 }
 

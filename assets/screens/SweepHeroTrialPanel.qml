@@ -1,0 +1,3 @@
+import "sweep"
+
+SweepFrame { picture: "sweep_trial" }

@@ -1,0 +1,68 @@
+// The Resource War: pages through the hills of the player's area, and takes, holds and abandons one point.
+#pragma once
+
+#include <random>
+
+#include "client/Logic/PendingRequests.h"
+#include "client/Model/Mining/MineRules.h"
+#include "client/Model/Wealth/WealthUtil.h"
+#include "client/View/UI/MinedPanel.h"
+
+namespace client {
+
+class MinedPanelCtrl final : public MinedPanel {
+ private:
+  using Self = MinedPanelCtrl;
+
+  struct Holding {
+    int hill = 0;
+    int kind = 0;  // 0 while only the hill is known
+  };
+
+  void OnShow() override;
+  void InitItemRenders();
+  void ShowYields(const Item_MinedRender& card, int kind);
+  void UpdateCurrencies();
+  void UpdateTime();
+  void UpdateTitleName();
+  void UpdateRenders();
+  void UpdateRender(const Item_MinedRender& card, int kind);
+
+  void GetMineAreaInfoCpl(const proto::MineAreaInfoRes& area);
+  void TurnPage(int step);
+  void ShowHill(std::size_t index);
+  void GetMineHillInfoCpl(const proto::MineHillInfoRes& hill);
+
+  void StartMined(int kind);
+  void TakeFreePoint();
+  void Fight(int kind);
+  void Abandon();
+  void MineFightCpl(const proto::MineFightRes* fight);
+  void MineSpecialCpl();
+  void MineAbandonCpl();
+
+  bool isOnMyHill() const { return myMine_ && myMine_->hill == curShowHillNO_; }
+
+  const WealthVo wvo1_ = WealthUtil::createWealthVo(WealthConsts::ARTIFACT_MINED_COIN, 0, 1);
+  const WealthVo wvo2_ = WealthUtil::createWealthVo(WealthConsts::ARTIFACT_MINED_SPEC_COIN, 0, 1);
+  std::vector<Item_MinedRender> itemRenders_;  // by kind
+  std::optional<int64_t> area_;
+  bool isInActivity_ = false;
+  int64_t shownSecond_ = 0;
+
+  bool hasInit_ = false;
+  std::vector<proto::MineHill> areaInfos_;  // by id
+  std::size_t curShowIndex_ = 0;
+  int curShowHillNO_ = 0;
+  MineRules::HillOffer offer_;
+  bool isOfferOfShownHill_ = false;
+
+  std::optional<Holding> myMine_;
+  int myGrabTime_ = 0;
+  // The player may page on before the answer comes.
+  PendingRequests<Holding> fights_{CMD::MINE_FIGHT};
+  PendingRequests<Holding> freePoints_{CMD::MINE_SPECIAL};
+  std::minstd_rand random_{std::random_device()()};
+};
+
+}  // namespace client

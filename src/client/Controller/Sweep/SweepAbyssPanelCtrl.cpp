@@ -1,0 +1,208 @@
+#include "client/Controller/Sweep/SweepAbyssPanelCtrl.h"
+
+#include "client/Common/ColorLib.h"
+#include "client/Logic/Network.h"
+#include "client/Model/Player/PlayerModel.h"
+#include "client/Model/Player/SettingModel.h"
+
+namespace client {
+namespace Text {
+constexpr int AbyssHelp = 999901300;
+constexpr int AbyssTab = 9141500;
+constexpr int DarkAbyssTab = 9241500;
+constexpr int RankingReward = 41300222;
+constexpr int Floor = 41500002;
+}  // namespace Text
+
+namespace {
+
+using AbyssRules::FloorType;
+
+constexpr std::chrono::milliseconds kPauseBetweenFloors{500};
+
+bool mayChooseAbyss() { return PlayerModel::get().babelStatus == BabelStatus::SHENYUAN_TYPE_DEFAULT; }
+
+void SetAbyssTabBtnState(const host::Toggle& tab, const host::Label& name, bool isSelected) {
+  const bool isEnabled = isSelected || mayChooseAbyss();
+  tab.setValue(isSelected);
+  tab.setEnabled(isEnabled);
+  name.setColor(isEnabled ? ColorLib::C_WHITE : ColorLib::C_GRAY);
+}
+
+}  // namespace
+
+void SweepAbyssPanelCtrl::InitMode() {
+  Label_Help.setText(LocaleMgr::getStr(Text::AbyssHelp));
+  isOld_ = AppConst::isCN() || PlayerModel::get().babelStatus != BabelStatus::SHENYUAN_TYPE_NEW;
+  setting_ = AbyssSetting::parse(SettingModel::get().getValue(AbyssSetting::kSettingId));
+  InitTabs();
+  ListenTo(wire::kAbyss);
+  ListenTo(wire::kDarkAbyss);
+  OnRefused(wire::kAbyss.clear, [](int errCode) { log("Abyss: the floor was not cleared: ", errCode); });
+  OnTap(Button_OK, &Self::SweepAbyss);
+  InitAbyssData();
+}
+
+void SweepAbyssPanelCtrl::ListenTo(const wire::AbyssCommands& kind) {
+  // After a change of tabs, a reply for the other kind may still be on its way.
+  const auto whileInUse = [&]<class Reply>(auto command, void (Self::*handler)(const Reply&)) {
+    Listen(command, [this, &kind, handler](const Reply& reply) {
+      if (&kind == &commands()) (this->*handler)(reply);
+    });
+  };
+  whileInUse(kind.info, &Self::GetShenYuanInfoCpl);
+  whileInUse(kind.rankReward, &Self::GetAbyssRankRewardCpl);
+  whileInUse(kind.clear, &Self::AbyssTongGuanCpl);
+  whileInUse(kind.buyBuff, &Self::AbyssBuyBuffCpl);
+  whileInUse(kind.chest, &Self::AbyssReceiveBoxCpl);
+  whileInUse(kind.mysteryBoxes, &Self::AbyssMysteriBoxCpl);
+}
+
+void SweepAbyssPanelCtrl::InitTabs() {
+  Trans_AbyssTabs.setActive(!AppConst::isCN());
+  Label_TabName1.setText(LocaleMgr::getStr(Text::AbyssTab));
+  Label_TabName2.setText(LocaleMgr::getStr(Text::DarkAbyssTab));
+  OnTap(Sprite_Tab1, [this] { SelectAbyss(true); });
+  OnTap(Sprite_Tab2, [this] { SelectAbyss(false); });
+  UpdateAbyssRadioBtn();
+}
+
+void SweepAbyssPanelCtrl::UpdateAbyssRadioBtn() {
+  SetAbyssTabBtnState(Sprite_Tab1, Label_TabName1, isOld_);
+  SetAbyssTabBtnState(Sprite_Tab2, Label_TabName2, !isOld_);
+}
+
+void SweepAbyssPanelCtrl::SelectAbyss(bool isOld) {
+  if (isOld != isOld_ && mayChooseAbyss()) {
+    isOld_ = isOld;
+    InitAbyssData();
+  }
+  UpdateAbyssRadioBtn();
+}
+
+void SweepAbyssPanelCtrl::InitAbyssData() {
+  hasInfo_ = false;
+  currFloorType_ = FloorType::Unknown;
+  Label_Content.setText("");
+  DropRewards();
+  Network::Send(commands().info);
+}
+
+void SweepAbyssPanelCtrl::GetShenYuanInfoCpl(const proto::GetShenYuanInfoRes& info) {
+  hasInfo_ = true;
+  floor_ = info;
+  lastBuyBuff_.reset();
+  currFloorType_ = AbyssRules::floorType(info.currentlayer());
+  totalSweepTimes_ = info.canreachlayer();
+  restSweepTimes_ = AbyssRules::floorsLeft(info);
+  UpdateLabel();
+  if (!isInSweep_) return;
+  if (AbyssRules::isTopLayer(info)) return EndSweep("the top is reached");
+  AbyssOnStep();
+}
+
+// A tap before the floor is known is accepted too; the first step then follows the floor's arrival.
+void SweepAbyssPanelCtrl::SweepAbyss() {
+  if (!AcceptSweepTap(!hasInfo_ || restSweepTimes_ != 0)) return;
+  if (setting_.needGetRankReward) Network::Send(commands().rankReward);
+  if (mayChooseAbyss()) {
+    PlayerModel::get().babelStatus = isOld_ ? BabelStatus::SHENYUAN_TYPE_OLD : BabelStatus::SHENYUAN_TYPE_NEW;
+    UpdateAbyssRadioBtn();
+  }
+  AbyssOnStep();
+}
+
+void SweepAbyssPanelCtrl::GetAbyssRankRewardCpl(const proto::ShenYuanRankRewardRes& result) {
+  if (result.reward().empty()) return;
+  AddRewards(result.reward());
+  AddNewRewardsItem(LocaleMgr::getStr(Text::RankingReward));
+}
+
+void SweepAbyssPanelCtrl::AbyssOnStep() {
+  Label_Help.setActive(false);
+  switch (currFloorType_) {
+    case FloorType::Monster: return PassMonster();
+    case FloorType::Buff: return BuyBuff();
+    case FloorType::Chest: return OpenChest();
+    case FloorType::Unknown: return;
+  }
+}
+
+void SweepAbyssPanelCtrl::EndSweep(std::string_view reason) {
+  log("Abyss sweep ends on floor ", floor_.currentlayer(), ": ", reason);
+  isInSweep_ = false;
+  ShowSweepDone();
+}
+
+void SweepAbyssPanelCtrl::PassMonster() {
+  if (!floor_.tongguan()) return EndSweep("it cannot be cleared at once");
+  Network::Send(commands().clear, {});
+}
+
+void SweepAbyssPanelCtrl::AbyssTongGuanCpl(const proto::ShenYuanTongGuanRes& result) {
+  AddRewards(result.reward());
+  ShowFloorRewards();
+  DelayCal(Leave::Cleared);
+}
+
+void SweepAbyssPanelCtrl::BuyBuff() {
+  lastBuyBuff_ = AbyssRules::offerToBuy(floor_, setting_);
+  if (!lastBuyBuff_) return DelayCal(Leave::ByRequest);
+  const proto::ShenYuanBuff& offer = floor_.buff(*lastBuyBuff_);
+  proto::ShenYuanBuyBuffReq request;
+  request.set_id(offer.id());
+  request.set_param(offer.param());
+  Network::Send(commands().buyBuff, request);
+}
+
+void SweepAbyssPanelCtrl::AbyssBuyBuffCpl(const proto::ShenYuanBuyBuffRes& result) {
+  if (!lastBuyBuff_) return;
+  floor_.mutable_buff(*lastBuyBuff_)->set_buy(true);
+  floor_.set_nowstar(result.nowstar());
+  BuyBuff();
+}
+
+// Where the chest is already taken, the number of boxes alone decides; `needOpenBox` is not asked.
+void SweepAbyssPanelCtrl::OpenChest() {
+  if (!floor_.box()) return OpenMysteryBox();
+  Network::Send(commands().chest);
+}
+
+void SweepAbyssPanelCtrl::AbyssReceiveBoxCpl(const proto::ShenYuanReceiveBoxRes& result) {
+  AddRewards(result.reward());
+  if (isInSweep_ && setting_.needOpenBox && setting_.openMysteryBoxCnt > 0) return OpenMysteryBox();
+  ShowFloorRewards();
+  DelayCal(Leave::ByRequest);
+}
+
+// When none is opened, the chest's rewards join the next floor's block.
+void SweepAbyssPanelCtrl::OpenMysteryBox() {
+  const int64_t diamonds = PlayerModel::get().GetWealthValue(WealthConsts::DIAMOND);
+  const int boxes = AbyssRules::mysteryBoxesToOpen(setting_, floor_.num(), diamonds);
+  if (boxes == 0) return DelayCal(Leave::ByRequest);
+  proto::ShenYuanGetMysteriBoxRes request;
+  request.set_num(boxes);
+  Network::Send(commands().mysteryBoxes, request);
+}
+
+void SweepAbyssPanelCtrl::AbyssMysteriBoxCpl(const proto::ShenYuanGetMysteriBoxRes& result) {
+  AddRewards(result.reward());
+  ShowFloorRewards();
+  DelayCal(Leave::ByRequest);
+}
+
+void SweepAbyssPanelCtrl::ShowFloorRewards() {
+  AddNewRewardsItem(LocaleMgr::getStr(Text::Floor, {floor_.currentlayer()}));
+}
+
+// The request goes out even when the screen closes during the pause, so that the floor is left.
+void SweepAbyssPanelCtrl::DelayCal(Leave how) {
+  SweepModel::get().RunAfter(kPauseBetweenFloors, [info = commands().info, how] {
+    if (how == Leave::Cleared) return Network::Send(info);
+    proto::GetShenYuanInfoReq request;
+    request.set_contichanllge(true);
+    Network::Send(info, request);
+  });
+}
+
+}  // namespace client

@@ -1,0 +1,56 @@
+// Climbs the abyss (`ShenYuan`) or the dark abyss floor by floor, for as long as floors can be cleared at
+// once.
+#pragma once
+
+#include "client/Controller/Sweep/SweepScreen.h"
+#include "client/Model/Sweep/AbyssRules.h"
+#include "client/View/UI/SweepAbyssPanel.h"
+#include "wire/AbyssCommands.h"
+
+namespace client {
+
+class SweepAbyssPanelCtrl final : public SweepScreen<SweepAbyssPanel> {
+ public:
+  SweepAbyssPanelCtrl() : SweepScreen(SweepModel::TYPE_ABYSS) {}
+
+ private:
+  using Self = SweepAbyssPanelCtrl;
+
+  // The server moves on from a cleared floor by itself, and from any other only when told to.
+  enum class Leave { Cleared, ByRequest };
+
+  void InitMode() override;
+  const wire::AbyssCommands& commands() const { return isOld_ ? wire::kAbyss : wire::kDarkAbyss; }
+  void ListenTo(const wire::AbyssCommands& kind);
+
+  void InitTabs();
+  void UpdateAbyssRadioBtn();
+  void SelectAbyss(bool isOld);
+  void InitAbyssData();
+  void GetShenYuanInfoCpl(const proto::GetShenYuanInfoRes& info);
+
+  void SweepAbyss();
+  void GetAbyssRankRewardCpl(const proto::ShenYuanRankRewardRes& result);
+  void AbyssOnStep();
+  void EndSweep(std::string_view reason);
+
+  void PassMonster();
+  void AbyssTongGuanCpl(const proto::ShenYuanTongGuanRes& result);
+  void BuyBuff();
+  void AbyssBuyBuffCpl(const proto::ShenYuanBuyBuffRes& result);
+  void OpenChest();
+  void AbyssReceiveBoxCpl(const proto::ShenYuanReceiveBoxRes& result);
+  void OpenMysteryBox();
+  void AbyssMysteriBoxCpl(const proto::ShenYuanGetMysteriBoxRes& result);
+  void ShowFloorRewards();
+  void DelayCal(Leave how);
+
+  bool isOld_ = true;  // false for the dark abyss
+  AbyssSetting setting_;
+  bool hasInfo_ = false;
+  proto::GetShenYuanInfoRes floor_;  // as last told, with the purchases made since
+  AbyssRules::FloorType currFloorType_ = AbyssRules::FloorType::Unknown;
+  std::optional<int> lastBuyBuff_;  // the index of the offer whose purchase is under way
+};
+
+}  // namespace client

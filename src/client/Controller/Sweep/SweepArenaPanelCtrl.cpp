@@ -1,0 +1,63 @@
+#include "client/Controller/Sweep/SweepArenaPanelCtrl.h"
+
+#include "client/Logic/Network.h"
+
+namespace client {
+namespace {
+
+constexpr int kArenaSwapKind = 1;
+constexpr int kChallengeKind = 1;
+
+}  // namespace
+
+void SweepArenaPanelCtrl::InitMode() {
+  Listen(CMD::ARENA_INFO, &Self::GetArenaInfoCpl);
+  Listen(CMD::ARENA_CHALLENGE, &Self::ArenaChallengeCpl);
+  Listen(CMD::ARENA_CHANGE_ENEMY, &Self::ChangeEnemyCpl);
+  OnTap(Button_OK, &Self::SweepArena);
+  Network::Send(CMD::ARENA_INFO);
+}
+
+void SweepArenaPanelCtrl::GetArenaInfoCpl(const proto::ArenaInfoRes& info) {
+  hasInfo_ = true;
+  restSweepTimes_ = info.residualtimes();
+  arenaPlayers_ = info.arenaplayers();
+  canGetScoreReward_ = info.cangetscorereward();
+  swapIds_ = SweepUtil::GetSwapIDs(kArenaSwapKind);
+}
+
+void SweepArenaPanelCtrl::SweepArena() {
+  if (!hasInfo_) return;
+  if (restSweepTimes_ > 0) return ChallengeWeakest();
+  if (canGetScoreReward_) ClaimScoreRewards();
+}
+
+void SweepArenaPanelCtrl::ChallengeWeakest() {
+  const proto::ArenaPlayer* opponent = SweepUtil::weakestOpponent(arenaPlayers_);
+  if (!opponent) return;
+  proto::ArenaChallengeReq request;
+  request.set_id(opponent->playerinfo().id());
+  request.set_rank(opponent->rank());
+  request.set_kind(kChallengeKind);
+  Network::Send(CMD::ARENA_CHALLENGE, request);
+}
+
+void SweepArenaPanelCtrl::ClaimScoreRewards() {
+  proto::SwapActionsInBatchReq request;
+  for (const int64_t id : swapIds_) request.add_ids(static_cast<int>(id));
+  Network::Send(CMD::SWAP_ACTIONS_IN_BATCH, request);
+}
+
+void SweepArenaPanelCtrl::ArenaChallengeCpl(const proto::ArenaChallengeRes& result) {
+  restSweepTimes_ = result.residualtimes();
+  if (restSweepTimes_ > 0) return Network::Send(CMD::ARENA_CHANGE_ENEMY);
+  canGetScoreReward_ = true;
+  SweepArena();
+}
+
+void SweepArenaPanelCtrl::ChangeEnemyCpl(const proto::ArenaChangeEnemyRes& offer) {
+  arenaPlayers_ = offer.arenaplayers();
+  SweepArena();
+}
+
+}  // namespace client

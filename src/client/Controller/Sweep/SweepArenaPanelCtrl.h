@@ -1,0 +1,31 @@
+// Spends the arena's challenges on the weakest opponents, then claims the score rewards. It shows neither
+// progress nor rewards, and every tap takes a step from wherever things stand.
+#pragma once
+
+#include "client/Controller/Sweep/SweepScreen.h"
+#include "client/View/UI/SweepArenaPanel.h"
+
+namespace client {
+
+class SweepArenaPanelCtrl final : public SweepScreen<SweepArenaPanel> {
+ public:
+  SweepArenaPanelCtrl() : SweepScreen(SweepModel::TYPE_ARNEA) {}
+
+ private:
+  using Self = SweepArenaPanelCtrl;
+
+  void InitMode() override;
+  void GetArenaInfoCpl(const proto::ArenaInfoRes& info);
+  void SweepArena();
+  void ChallengeWeakest();
+  void ClaimScoreRewards();
+  void ArenaChallengeCpl(const proto::ArenaChallengeRes& result);
+  void ChangeEnemyCpl(const proto::ArenaChangeEnemyRes& offer);
+
+  bool hasInfo_ = false;
+  SweepUtil::ArenaPlayers arenaPlayers_;
+  bool canGetScoreReward_ = false;
+  std::vector<int64_t> swapIds_;
+};
+
+}  // namespace client

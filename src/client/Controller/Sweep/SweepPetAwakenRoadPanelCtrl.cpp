@@ -1,0 +1,84 @@
+#include "client/Controller/Sweep/SweepPetAwakenRoadPanelCtrl.h"
+
+#include "client/Logic/Network.h"
+#include "client/Model/Player/VipModel.h"
+#include "client/Stc/StcMgr.h"
+#include "proto/pet.pb.h"
+
+namespace client {
+namespace Text {
+constexpr int BeforeChapterName = 999901302;
+constexpr int AfterChapterName = 999901303;
+}  // namespace Text
+
+namespace {
+
+constexpr int kDailySweepsPrivilege = 11420;
+
+std::string previewCaption(const StcPetWakeupPlayStageVo& stage) {
+  const auto chapter = StcMgr::getPetWakeupPlayChapterVo(stage.chapter_id);
+  return concat(LocaleMgr::getStr(Text::BeforeChapterName), chapter ? LocaleMgr::getStr(chapter->name) : "",
+                ' ', LocaleMgr::getStr(Text::AfterChapterName));
+}
+
+}  // namespace
+
+void SweepPetAwakenRoadPanelCtrl::InitMode() {
+  ShowWealthIcon(Sprite_RewardIcon, rewardWVo_);
+  UpdateCoins();
+  Listen(CMD::GET_PET_WAKEUP_PLAY, &Self::PetWakeupPlayInfoCpl);
+  Listen(CMD::PET_WAKEUP_PLAY_EVALUATE, &Self::PetWakeupPlayEvaluateCpl);
+  Listen(CMD::PET_WAKEUP_PLAY_SAODANG, &Self::PetWakeupPlaySaodangCpl);
+  OnTap(Button_OK, &Self::SweepPetAwakeRoad);
+  Network::Send(CMD::GET_PET_WAKEUP_PLAY);
+}
+
+void SweepPetAwakenRoadPanelCtrl::UpdateCoins() { Label_RewardCount.setText(concat(rewardWVo_.hadCount())); }
+
+void SweepPetAwakenRoadPanelCtrl::PetWakeupPlayInfoCpl(const proto::GetPetWakeupPlayRes& info) {
+  if (isInSweep_) return;
+  restSweepTimes_ = info.restcounts();
+  totalSweepTimes_ = VipModel::getVipValue(kDailySweepsPrivilege).value_or(0).number();
+  UpdateLabel();
+  if (info.curstageid() == 0) return Network::Send(CMD::PET_WAKEUP_PLAY_EVALUATE);
+  PetWakeupSetCurStage(info.curstageid());
+}
+
+void SweepPetAwakenRoadPanelCtrl::PetWakeupPlayEvaluateCpl(
+    const proto::PetWakeupPlayEvaluateRes& evaluation) {
+  if (!isInSweep_) PetWakeupSetCurStage(evaluation.stageid());
+}
+
+void SweepPetAwakenRoadPanelCtrl::PetWakeupSetCurStage(int stageId) {
+  isStageSettled_ = true;
+  saodangStageVo_ = SweepUtil::petStageBefore(stageId);
+  if (!saodangStageVo_) return RemovePreview();
+  AddRewards(WealthUtil::dropGroupIDToWealthVoArr(saodangStageVo_->reward));
+  ShowPreview(previewCaption(*saodangStageVo_));
+}
+
+void SweepPetAwakenRoadPanelCtrl::SweepPetAwakeRoad() {
+  if (!isStageSettled_ || !AcceptSweepTap(restSweepTimes_ > 0)) return;
+  RemovePreview();
+  DoSweepPetAwakeRoad();
+}
+
+void SweepPetAwakenRoadPanelCtrl::DoSweepPetAwakeRoad() {
+  if (!saodangStageVo_) return;
+  proto::PetWakeupPlaySaodangReq request;
+  request.set_stageid(static_cast<int>(saodangStageVo_->id));
+  Network::Send(CMD::PET_WAKEUP_PLAY_SAODANG, request);
+}
+
+void SweepPetAwakenRoadPanelCtrl::PetWakeupPlaySaodangCpl() {
+  if (!isInSweep_ || !saodangStageVo_ || restSweepTimes_ <= 0) return;
+  // The answer does not say what dropped, so the block lists what can.
+  AddRewards(WealthUtil::dropGroupIDToWealthVoArr(saodangStageVo_->reward));
+  AddNewRewardsItem(LocaleMgr::getStr(Text::SweepCompleted));
+  UpdateCoins();
+  if (--restSweepTimes_ == 0) return ShowSweepDone();
+  UpdateLabel();
+  DoSweepPetAwakeRoad();
+}
+
+}  // namespace client
