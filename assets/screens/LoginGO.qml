@@ -1,5 +1,6 @@
 import Companion
 import "../theme"
+import "character"
 
 Screen {
     readonly property bool hasNobody: backTips.text !== ""
@@ -9,9 +10,13 @@ Screen {
     Texture { name: "Texture_loginGobg"; sprite: screen.hasNobody ? "bg_login" : "bg_home"; width: 640; height: 1136 }
     Sprite { name: "Sprite_Logo"; sprite: "logo"; posY: 514; width: 348; height: 84 }
     Sprite { name: "Sprite_logoword"; sprite: "assit"; posY: 460; width: 264; height: 38 }
+    Pedestal { active: slots.rows > 0; posY: -34 }
+    SceneView {}
     Button { name: "Button_back"; sprite: "button_back"; posX: -264; posY: 512; width: 76; height: 76 }
 
     Grid {
+        id: slots
+
         name: "Grid_ServerList"
         posY: -156
         columns: 2; centred: true; cellWidth: 304; cellHeight: 116

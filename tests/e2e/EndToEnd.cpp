@@ -132,6 +132,7 @@ Player& EndToEnd::LogIn(const std::string& account, int slot) {
   player.play("tap LoginGO/Item_ServerList*[" + std::to_string(slot) + "]");
   player.play(R"(
     tap LoginGO/Button_Start
+    wait RolePanel
     wait HeadPanel
     wait GameChatWindow
     wait BottomIconPanel)");

@@ -24,6 +24,10 @@
 #include "client/Controller/Popup/TipItemPanelCtrl.h"
 
 // The character
+#include "client/Controller/Character/FashionPopNewCtrl.h"
+#include "client/Controller/Character/HorsePopCtrl.h"
+#include "client/Controller/Character/PropPopPanelCtrl.h"
+#include "client/Controller/Character/RolePanelCtrl.h"
 
 // Rewards and events
 #include "client/Controller/Sign/SignPanelCtrl.h"
@@ -67,6 +71,10 @@ void defineUI(UIManager& screens) {
   screens.Define<FloatUICtrl>(CtrlNames::FloatUI);
 
   // The character
+  screens.Define<RolePanelCtrl>(CtrlNames::RolePanel);
+  screens.Define<PropPopPanelCtrl>(CtrlNames::PropPopPanel);
+  screens.Define<HorsePopCtrl>(CtrlNames::HorsePop);
+  screens.Define<FashionPopNewCtrl>(CtrlNames::FashionPopNew);
 
   // Rewards and events
   screens.Define<SignPanelCtrl>(CtrlNames::SignPanel);

@@ -20,7 +20,7 @@ struct ScreenName {
 struct WealthVo;
 struct ExchangeParams;
 struct LoginAccount;
-struct PropPopParams;
+struct EquipSlot;
 
 struct AlertParams {
   std::string content;
@@ -54,7 +54,7 @@ inline constexpr ScreenName<WealthVo> TipItemPanel{"TipItemPanel"};
 
 // The character
 inline constexpr ScreenName<> RolePanel{"RolePanel"};
-inline constexpr ScreenName<PropPopParams> PropPopPanel{"PropPopPanel"};
+inline constexpr ScreenName<EquipSlot> PropPopPanel{"PropPopPanel"};
 inline constexpr ScreenName<> HorsePop{"HorsePop"};
 inline constexpr ScreenName<> FashionPopNew{"FashionPopNew"};
 inline constexpr ScreenName<> FashionPop{"FashionPop"};

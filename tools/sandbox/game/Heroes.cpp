@@ -124,10 +124,10 @@ void addTreasure(proto::HeroInfo& hero, const StcItemVo& item) {
 
   proto::FightProp& random = *treasure.mutable_random();
   if (item.kind == kAttackTreasure) {
-    random.set_crit_rating(4 * level);
+    random.set_crit_ratio(0.035);
     random.set_attack_add(0.06);
   } else {
-    random.set_block_rating(4 * level);
+    random.set_block_ratio(0.045);
     random.set_hp_add(0.08);
   }
   addBuff(treasure, item.kind);

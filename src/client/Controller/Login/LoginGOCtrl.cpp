@@ -27,6 +27,10 @@ constexpr std::size_t kSlots = 4;
 constexpr host::Vec3 kPlatformLinePlace{1, -500};
 constexpr host::Vec3 kProgressLinePlace{1, -412};
 
+constexpr int kMaleLead = 100;
+constexpr int kFemaleLead = 200;
+constexpr host::Vec3 kFigurePosition{0, -0.16, 1};
+
 // Between milestones the bar creeps on by itself, but never to its end.
 constexpr double kCreepStep = 0.001;
 constexpr double kCreepLimit = 0.9;
@@ -58,6 +62,7 @@ void LoginGOCtrl::OnShow() {
 void LoginGOCtrl::OnClose() {
   serverList_.reset();
   entry_.reset();
+  avatar_.destroy();
 }
 
 void LoginGOCtrl::CheckShowUpdate() {
@@ -105,6 +110,12 @@ void LoginGOCtrl::SelectSlot(std::size_t slot) {
   selected_ = slot;
   for (std::size_t each = 0; each < slots_.size(); ++each)
     slots_[each].Sprite_Selected.setActive(each == slot);
+  ShowAvtar(characters_[slot]);
+}
+
+void LoginGOCtrl::ShowAvtar(const CharacterRecord& character) {
+  avatar_.inits(character.isMale ? kMaleLead : kFemaleLead, std::nullopt, AvatarType::Hero,
+                [this] { avatar_.LocalPosition(kFigurePosition); });
 }
 
 void LoginGOCtrl::ClickHandle() {

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "client/Avatar/PlayerAvatar.h"
 #include "client/Model/Login/GameEntry.h"
 #include "client/Model/Login/ServerList.h"
 #include "client/View/UI/LoginGO.h"
@@ -26,6 +27,7 @@ class LoginGOCtrl final : public LoginGO {
   void ShowBackState();
   void AddServerListItem(std::size_t slot);
   void SelectSlot(std::size_t slot);
+  void ShowAvtar(const CharacterRecord& character);
   void ClickHandle();
   void BackToLoginStart();
   void LeaveForFirstScreen();
@@ -45,6 +47,7 @@ class LoginGOCtrl final : public LoginGO {
   std::vector<CharacterRecord> characters_;
   std::vector<Item_ServerList> slots_;
   std::size_t selected_ = 0;
+  PlayerAvatar avatar_;
   std::optional<GameEntry> entry_;
   bool connecting_ = false;
   Subscription creep_;

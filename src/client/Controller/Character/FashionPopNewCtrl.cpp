@@ -1,0 +1,102 @@
+#include "client/Controller/Character/FashionPopNewCtrl.h"
+
+#include "client/Common/LocaleMgr.h"
+#include "client/Common/functions.h"
+#include "client/Controller/Character/CharacterTexts.h"
+#include "client/Controller/Character/QualityColor.h"
+#include "client/Model/Bag/BagConsts.h"
+#include "client/Model/Fashion/FashionModel.h"
+#include "client/Stc/StcMgr.h"
+
+namespace client {
+namespace {
+
+constexpr host::Vec3 kModelPosition{-0.04, -0.64, 1};
+constexpr double kModelScale = 0.45;
+constexpr std::chrono::seconds kWearLockTime{1};
+
+// Every listed suit has a cloth.
+StcItemVo clothOf(int64_t suitId) {
+  return StcMgr::getItemVo(FashionModel::get().getFashionCloth(suitId)).value();
+}
+
+std::optional<ModelId> wingModelOf(int64_t itemId) {
+  const auto wing = itemId != 0 ? StcMgr::getItemVo(itemId) : std::nullopt;
+  return wing ? std::optional(wing->extend_2) : std::nullopt;
+}
+
+}  // namespace
+
+void FashionPopNewCtrl::WearButton::setEnabled(bool enabled) const {
+  button.setEnabled(enabled);
+  caption.setColor(enabled ? ColorDefine::MORMAL_WORD : ColorDefine::GRAY);
+}
+
+void FashionPopNewCtrl::Init() {
+  cloth_ = {Button_Cloth, Label_btncloth, BagConsts::CLOTH};
+  wing_ = {Button_Wing, Label_btnwing, BagConsts::WING};
+  for (const WearButton* piece : {&cloth_, &wing_}) {
+    piece->setEnabled(false);
+    OnTap(piece->button, [this, piece] { Wear(*piece); });
+  }
+  OnTap(GetSelfGameObj(), &Self::Dismiss);
+  OnTap(Button_Close, &Self::Dismiss);
+  OnTap(Texture_Model, [this] { avatar_.Play(); });
+  Label_PanelTitle.setText(LocaleMgr::getStr(Text::Costume));
+  Label_btncloth.setText(LocaleMgr::getVersionLang("Cloth On", "使用衣服"));
+  Label_btnwing.setText(LocaleMgr::getVersionLang("Wing On", "使用翅膀"));
+  showcase_.DrawModelsIn(Texture_Model);
+}
+
+void FashionPopNewCtrl::OnShow() {
+  suits_ = FashionModel::get().fashionSuitList();
+  for (const int64_t suitId : suits_)
+    showcase_.AddTile(CreateItem<Item_FashionItem>(), "items", clothOf(suitId).icon);
+  showcase_.Select(0);
+}
+
+void FashionPopNewCtrl::ShowSuit(int64_t suitId) {
+  FashionModel& fashion = FashionModel::get();
+  const StcItemVo cloth = clothOf(suitId);
+  cloth_.itemId = cloth.id;
+  wing_.itemId = fashion.getFashionWing(suitId);
+
+  const bool worn = cloth.id == fashion.usingClothId();
+  const bool activated = fashion.hasActivatedClothBySuitId(suitId);
+  ShowState(worn, activated);
+  cloth_.setEnabled(activated && !worn);
+  wing_.setEnabled(fashion.hasActivatedWingBySuitId(suitId) && wing_.itemId != fashion.usingWingId());
+  Label_Name.setText(LocaleMgr::getStr(cloth.name));
+  ShowQuality(Label_Name, cloth.quality);
+
+  Sprite_defaultBody.setActive(true);
+  avatar_.inits(cloth.id, wingModelOf(wing_.itemId), AvatarType::Costume, [this] { OnBodyLoaded(); });
+}
+
+void FashionPopNewCtrl::ShowState(bool worn, bool activated) {
+  Label_state.setText(worn ? LocaleMgr::getVersionLang("On", "当前穿戴")
+                           : LocaleMgr::getStr(activated ? Text::Activated : Text::NotActivated));
+  Label_state.setColor(worn || activated ? ColorDefine::GREEN_WORD : ColorDefine::RED_WORD);
+}
+
+void FashionPopNewCtrl::OnBodyLoaded() {
+  Sprite_defaultBody.setActive(false);
+  avatar_.Layer(host::kRenderTextureLayer);
+  avatar_.LocalPosition(kModelPosition);
+  avatar_.LocalScale(kModelScale);
+  avatar_.InitWingAvatar(avatar_.wingId());
+  scene().PressAndDrag(Texture_Model, avatar_.body());
+}
+
+void FashionPopNewCtrl::Wear(const WearButton& piece) {
+  if (!showcase_.TryLock(kWearLockTime)) return;
+  FashionModel::get().clothesWear(piece.kind, piece.itemId);
+  piece.setEnabled(false);
+}
+
+void FashionPopNewCtrl::Dismiss() {
+  PlaySound(SoundConst::CLOSE_UI);
+  Close();
+}
+
+}  // namespace client

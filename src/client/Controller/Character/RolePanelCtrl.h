@@ -1,0 +1,44 @@
+// The role screen: the heroes of the team one at a time, each with its figure, attributes and gear.
+#pragma once
+
+#include "client/Avatar/PlayerAvatar.h"
+#include "client/Model/Hero/HeroModel.h"
+#include "client/Model/Hero/NpcPropVo.h"
+#include "client/Model/Hero/RoleTeamUtil.h"
+#include "client/View/UI/RolePanel.h"
+
+namespace client {
+
+class RolePanelCtrl final : public RolePanel {
+  using Self = RolePanelCtrl;
+
+  struct GearPlace {
+    host::Sprite icon;
+    host::Sprite frame;
+    host::Label level;
+    EquipSlot worn = {};
+  };
+
+  void Init() override;
+  void OnShow() override;
+  void OnClose() override { avatar_.destroy(); }
+
+  void StepSlot(int step);
+  void EnableArrows(bool enabled);
+  void ShowHero(const proto::HeroInfo* hero);
+  void ShowAttributes();
+  void FlipAttributePage();
+  void ShowGear(const std::vector<EquipSlot>& slots);
+  void ShowFigure();
+  void OnFashionChange();
+
+  HeroModel::Team heroList_;
+  int slot_ = 0;
+  std::vector<NpcPropVo> attributes_;
+  std::size_t propIndex_ = 0;
+  std::map<int, GearPlace> places_;
+  PlayerAvatar avatar_;
+  Subscription arrowLock_;
+};
+
+}  // namespace client
