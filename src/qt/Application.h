@@ -23,6 +23,8 @@ struct Devices {
 class Application final : host::NativeBridge {
  public:
   Application(host::Settings settings, const QString& assetsDir, Devices devices);
+  // The render thread must have stopped before the scene that it draws is taken apart.
+  ~Application() override { stage_.window().hide(); }
 
   Stage& stage() { return stage_; }
   // Opens the first screen.

@@ -139,7 +139,7 @@ TEST_F(CharacterTest, EveryScreenOpensBeforeTheLogin) {
   EXPECT_EQ(Count("HorsePop/Item_HorseItem"), 0);
   Tap("HorsePop/Button_Close");
   Open(CtrlNames::PropPopPanel);
-  EXPECT_EQ(TextOf("PropPopPanel/ScrollView_infos"), "Basic Attributes Refining Stars");
+  EXPECT_EQ(TextOf("PropPopPanel/ScrollView_infos"), "Basic Attributes\nRefining\nStars");
   Tap("PropPopPanel");
   Tap("RolePanel/Sprite_Fashion");
   Tap("FashionPopNew/Button_Cloth");
@@ -148,7 +148,10 @@ TEST_F(CharacterTest, EveryScreenOpensBeforeTheLogin) {
 
 class GearPopup : public CharacterTest {
  protected:
-  void SetUp() override { LogIn(); }
+  void SetUp() override {
+    LogIn();
+    PlayerModel::get().level = 60;
+  }
 
   void Show(const WealthVo& gear) {
     UIManager::CloseUI(CtrlNames::PropPopPanel);
@@ -182,7 +185,7 @@ TEST_F(GearPopup, ASectionThatDoesNotApplyIsHiddenAndOneWithoutItsRowKeepsItsTit
   const std::pair<std::string, const char*> cases[] = {
       {"star: 0 starExp: 0", "Basic Attributes"},
       {concat("star: 1 jinglianId: ", StcMgr::getItemVo(14110)->jinglian_id), "Basic Attributes"},
-      {"jinglianId: -1 star: 2147483647 starExp: 0", "Basic Attributes Refining Stars"},
+      {"jinglianId: -1 star: 2147483647 starExp: 0", "Basic Attributes\nRefining\nStars"},
   };
   for (const auto& [fields, shown] : cases) {
     ShowItem("itemId: 14110 " + fields);

@@ -78,7 +78,7 @@ TEST_F(LoginRoad, ShowsTheFourHighestCharactersLetterForLetter) {
   EXPECT_FALSE(Shown("LoginGO/Button_Start"));
   const auto query =
       AnswerWeb({R"({"status":0,"date":[{"uname":"a","level":"9"},{"uname":"[ff0000]b","level":"10"},
-      {"uname":"c","level":3},{"uname":4,"level":90},7,{"uname":"e","level":55}]})"});
+      {"uname":"c","level":3},{"uname":4,"level":90,"sex":1},7,{"uname":"e","level":55}]})"});
   EXPECT_EQ(query.url, "https://list.test/Myserver/GetDataForMob");
   const std::string time = concat(clock.kStart);
   EXPECT_THAT(query.form,
@@ -88,7 +88,9 @@ TEST_F(LoginRoad, ShowsTheFourHighestCharactersLetterForLetter) {
                           Pair("limit", "0"), Pair("op_id", "592")));
   EXPECT_THAT(TextsOf("LoginGO/Label_UserName"),
               ElementsAre("4  Lv.90", "e  Lv.55", "[ff0000]b  Lv.10", "a  Lv.9"));
+  EXPECT_EQ(TextOf("LoginGO/SceneView"), "npc_new/101");
   Tap("LoginGO/Item_ServerList55");
+  EXPECT_EQ(TextOf("LoginGO/SceneView"), "npc_new/201");
   EXPECT_TRUE(Shown("LoginGO/Item_ServerList55/Sprite_Selected"));
   EXPECT_EQ(Count("LoginGO/Sprite_Selected"), 1);
 }

@@ -158,6 +158,8 @@ void joinTeam(proto::HeroInfo& hero, int position) {
 // One row of each hero that can be recruited, the finest first.
 std::vector<StcNpcVo> recruits() {
   std::vector<StcNpcVo> rows = StcMgr::getVoArrByColumnValue<StcNpcVo>("get_in_lottery", 1);
+  // Some rows borrow a lead hero's looks, and would stand in the team as the player's twin.
+  std::erase_if(rows, [](const auto& row) { return row.head_id == kMaleLead || row.head_id == kFemaleLead; });
   std::ranges::stable_sort(rows, std::greater(), &StcNpcVo::quality);
   std::set<int64_t> nodes = {kMaleLead, kFemaleLead};
   std::erase_if(rows, [&](const StcNpcVo& row) { return !nodes.insert(row.node).second; });
