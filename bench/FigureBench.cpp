@@ -26,6 +26,7 @@ class Showroom {
     scene_.showSceneIn(qthost::Canvas::get());
     stage_.window().show();
   }
+  ~Showroom() { stage_.window().hide(); }
 
   void load(const std::string& id) {
     figure_.destroyImmediate();

@@ -5,7 +5,6 @@
 
 #include "host/AssetName.h"
 #include "host/Log.h"
-#include "qt/scene/sculpt/JointMesh.h"
 #include "qt/widgets/Canvas.h"
 #include "qt/widgets/Sprites.h"
 
@@ -16,12 +15,15 @@ namespace {
 constexpr Camera kSceneCamera{.target = {0, -0.074f, 1}, .span = 2.51f};
 // Holds a winged costume, and the tallest mount, at the popups' placements.
 constexpr Camera kTextureCamera{.target = {-0.02f, -0.12f, 1}, .span = 1.16f};
+// Enough for a team, a wing and a mount.
+constexpr qsizetype kMeshCacheBytes = 48 * 1024 * 1024;
 
 }  // namespace
 
 Scene::Scene(QQmlEngine& engine, const QString& assetsDir)
     : engine_(engine),
       modelsDir_(assetsDir + "/models/"),
+      meshes_(kMeshCacheBytes),
       sceneLayer_(engine, QUrl::fromLocalFile(modelsDir_ + "LayerView.qml"), kSceneCamera),
       textureLayer_(engine, QUrl::fromLocalFile(modelsDir_ + "LayerView.qml"), kTextureCamera) {
   static std::once_flag registered;
@@ -45,7 +47,7 @@ SceneObject* Scene::build(const std::string& name) {
     return nullptr;
   }
   QQmlComponent& component = components_.try_emplace(name, &engine_, QUrl::fromLocalFile(file)).first->second;
-  std::unique_ptr<QObject> object(component.isReady() ? component.create() : nullptr);
+  std::unique_ptr<QObject> object = instantiate(component, name);
   auto* node = qobject_cast<QQuick3DObject*>(object.get());
   if (!node) {
     host::logError(name, " is not a 3D model: ", component.errorString().trimmed().toStdString());
@@ -55,6 +57,18 @@ SceneObject* Scene::build(const std::string& name) {
   node->setObjectName(QString::fromStdString(name));
   node->setParentItem(rootOf(host::kSceneLayer));
   return new SceneObject(*this, *node);
+}
+
+// Carving is most of a model's cost, and gives the same meshes every time.
+std::unique_ptr<QObject> Scene::instantiate(QQmlComponent& component, const std::string& name) {
+  std::unique_ptr<QObject> object(component.isReady() ? component.beginCreate(engine_.rootContext())
+                                                      : nullptr);
+  if (!object) return nullptr;
+  int number = 0;
+  for (JointMesh* mesh : object->findChildren<JointMesh*>())
+    mesh->shareThrough(meshes_, QString::fromStdString(host::concat(name, '#', ++number)));
+  component.completeCreate();
+  return object;
 }
 
 host::Subscription Scene::LoadRenderTexture(const std::string& prefab,

@@ -8,6 +8,7 @@
 #include "host/Single.h"
 #include "qt/scene/SceneLayer.h"
 #include "qt/scene/SceneObject.h"
+#include "qt/scene/sculpt/JointMesh.h"
 
 namespace qthost {
 
@@ -34,10 +35,12 @@ class Scene final : public host::Scene, public host::Single<Scene> {
  private:
   SceneLayer* layerNumbered(int layer);
   SceneObject* build(const std::string& name);
+  std::unique_ptr<QObject> instantiate(QQmlComponent& component, const std::string& name);
 
   QQmlEngine& engine_;
   QString modelsDir_;
   std::map<std::string, QQmlComponent> components_;
+  MeshCache meshes_;
   SceneLayer sceneLayer_;
   SceneLayer textureLayer_;
   QObject nodeOwner_;

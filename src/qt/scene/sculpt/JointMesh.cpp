@@ -26,20 +26,35 @@ JointMesh::JointMesh() {
   addAttribute(Attribute::IndexSemantic, 0, Attribute::U32Type);
 }
 
+void JointMesh::shareThrough(MeshCache& cache, QString key) {
+  cache_ = &cache;
+  cacheKey_ = std::move(key);
+}
+
 void JointMesh::componentComplete() {
   QQuick3DGeometry::componentComplete();
   if (!sculpture_) return;
+  const CarvedMesh mesh = recallOrCarve();
+  setVertexData(mesh.vertices);
+  setIndexData(mesh.indices);
+  setBounds(mesh.low, mesh.high);
+  emit carved();
+}
+
+CarvedMesh JointMesh::recallOrCarve() const {
+  if (!cache_) return carve();
+  if (const CarvedMesh* known = cache_->object(cacheKey_)) return *known;
+  CarvedMesh mesh = carve();
+  cache_->insert(cacheKey_, new CarvedMesh(mesh), mesh.vertices.size() + mesh.indices.size());
+  return mesh;
+}
+
+CarvedMesh JointMesh::carve() const {
   MeshBuilder mesh;
   Carving carving{*sculpture_, mesh, joint_};
   if (mirrored_) carving.transform.scale(-1, 1, 1);
   sculpture_->carve(carving);
-  if (!mesh.vertices().empty()) store(mesh);
-  emit carved();
-}
-
-void JointMesh::store(const MeshBuilder& mesh) {
-  setVertexData(bytesOf(mesh.vertices()));
-  setIndexData(bytesOf(mesh.indices()));
+  if (mesh.vertices().empty()) return {};
 
   QVector3D low = mesh.vertices().front().position;
   QVector3D high = low;
@@ -49,7 +64,7 @@ void JointMesh::store(const MeshBuilder& mesh) {
       high[axis] = std::max(high[axis], vertex.position[axis]);
     }
   }
-  setBounds(low, high);
+  return {bytesOf(mesh.vertices()), bytesOf(mesh.indices()), low, high};
 }
 
 void registerSculptTypes() {

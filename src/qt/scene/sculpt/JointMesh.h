@@ -1,11 +1,22 @@
 // The geometry of one limb: every shape of a sculpture that names its joint.
 #pragma once
 
+#include <QCache>
 #include <QQuick3DGeometry>
 
 #include "qt/scene/sculpt/Shape.h"
 
 namespace qthost {
+
+// A finished mesh. Copies share its bytes.
+struct CarvedMesh {
+  QByteArray vertices;
+  QByteArray indices;
+  QVector3D low;
+  QVector3D high;
+};
+// Its costs are bytes.
+using MeshCache = QCache<QString, CarvedMesh>;
 
 class JointMesh : public QQuick3DGeometry {
   Q_OBJECT
@@ -19,6 +30,8 @@ class JointMesh : public QQuick3DGeometry {
   JointMesh();
 
   bool empty() const { return vertexData().isEmpty(); }
+  // Before the mesh is complete: it is carved only when the cache has nothing under that key.
+  void shareThrough(MeshCache& cache, QString key);
 
  signals:
   void carved();
@@ -27,11 +40,14 @@ class JointMesh : public QQuick3DGeometry {
   void componentComplete() override;
 
  private:
-  void store(const MeshBuilder& mesh);
+  CarvedMesh carve() const;
+  CarvedMesh recallOrCarve() const;
 
   Sculpture* sculpture_ = nullptr;
   QString joint_;
   bool mirrored_ = false;
+  MeshCache* cache_ = nullptr;
+  QString cacheKey_;
 };
 
 // Makes the shapes and the mesh known to QML, as the module Companion.Sculpt.
