@@ -1,8 +1,6 @@
 // What it costs to open the character screens again: widgets, texts and models, but not the drawing.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 #include "client/Model/Hero/RoleTeamUtil.h"
 #include "client/Model/Player/PlayerModel.h"
 #include "client/Model/Wealth/WealthUtil.h"
@@ -61,13 +59,3 @@ BENCHMARK(GearPopup)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace client
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-  }
-  benchmark::Initialize(&argc, argv);
-  const QGuiApplication application(argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-}

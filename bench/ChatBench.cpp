@@ -1,9 +1,8 @@
 // The chat window on the real host and in real time: under a flood of messages, and at rest.
-// Draws offscreen unless QT_QPA_PLATFORM names a display.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QThread>
 
 #include "client/Controller/Chat/GameChatWindowCtrl.h"
@@ -125,13 +124,3 @@ BENCHMARK_CAPTURE(Ticker, sliding, std::string(100, 'W'))->Iterations(1)->Unit(b
 
 }  // namespace
 }  // namespace client
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-  }
-  benchmark::Initialize(&argc, argv);
-  const QGuiApplication application(argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-}
