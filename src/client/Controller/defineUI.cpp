@@ -30,6 +30,8 @@
 #include "client/Controller/Character/RolePanelCtrl.h"
 
 // Rewards and events
+#include "client/Controller/Activity/ActivityExchangePopCtrl.h"
+#include "client/Controller/Activity/ActivityPanelCtrl.h"
 #include "client/Controller/Sign/SignPanelCtrl.h"
 
 // Sweeps and mining
@@ -78,6 +80,9 @@ void defineUI(UIManager& screens) {
 
   // Rewards and events
   screens.Define<SignPanelCtrl>(CtrlNames::SignPanel);
+  screens.Define<ActivityPanelCtrl>(CtrlNames::ActivityPanel);
+  screens.Define<ActivityProgressPanelCtrl>(CtrlNames::ActivityProgressPanel);
+  screens.Define<ActivityExchangePopCtrl>(CtrlNames::ActivityExchangePop);
 
   // Sweeps and mining
   screens.Define<SweepAbyssPanelCtrl>(CtrlNames::SweepAbyssPanel);

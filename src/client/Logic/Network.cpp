@@ -101,6 +101,10 @@ void Network::OnStatus(std::string_view body) {
     if (!isHostEvent) BroadcastReply(status.cmd(), nullptr);
     return;
   }
+  OnRefusal(status);
+}
+
+void Network::OnRefusal(const proto::ProtocolStatusRes& status) {
   if (status.errcode() == EC::RELOGIN) Alert::Show(LocaleMgr::getStr(Text::Relogin), AlertCallBack);
   if (status.errcode() == EC::FORBIDDEN) Alert::Show(LocaleMgr::getStr(Text::Forbidden), AlertCallBack);
   Event::Broadcast(Events::ProtoBuffErrorCode, status);
@@ -113,6 +117,12 @@ void Network::OnReply(int command, std::string_view body) {
                                                                                 : nullptr);
   if (record && !decodeOrDrop(command, body, *record)) return;
   logReceived(command, record.get());
+  // A status that comes under its command's own number can be a refusal too.
+  if (auto* status = dynamic_cast<proto::ProtocolStatusRes*>(record.get());
+      status && status->errcode() != EC::OK) {
+    status->set_cmd(command);
+    return OnRefusal(*status);
+  }
   BroadcastReply(command, record.get());
 }
 

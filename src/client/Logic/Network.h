@@ -47,6 +47,7 @@ class Network : public Single<Network>, public Subscriber {
   void SendBare(int command);
   void OnSocket(int key, std::string_view body);
   void OnStatus(std::string_view body);
+  static void OnRefusal(const proto::ProtocolStatusRes& status);
   void OnReply(int command, std::string_view body);
   void OnConnect();
   void OnException();

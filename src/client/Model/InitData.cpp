@@ -4,6 +4,7 @@
 
 #include "client/ClientConfig.h"
 #include "client/Logic/Network.h"
+#include "client/Model/Activity/ActivityModel.h"
 #include "client/Model/Bag/BagModel.h"
 #include "client/Model/Chat/ChatModel.h"
 #include "client/Model/Fashion/FashionModel.h"
@@ -59,6 +60,7 @@ void InitData::onOnlineData(const proto::GetPlayerOnlineDataRes& data) {
   if (AppConst::isCN())
     ClientConfig::get().isNewerVer = data.server().opentime() > kLastOpeningOfOlderServers;
   FashionModel::get().resetFashion(data.cbr());
+  ActivityModel::getStaticData();
   SettingModel::get().InitData(data.setting());
   HorseModel::get().init(data.pgsh());
   Network::Send(CMD::FAMILY_MEMBER_INFO);

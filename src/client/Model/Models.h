@@ -4,6 +4,8 @@
 #include "client/Avatar/ModelIdConst.h"
 #include "client/Common/Date.h"
 #include "client/Common/LocaleMgr.h"
+#include "client/Model/Activity/ActivityModel.h"
+#include "client/Model/Activity/ActivityPool.h"
 #include "client/Model/Bag/BagModel.h"
 #include "client/Model/Chat/ChatConsts.h"
 #include "client/Model/Chat/ChatModel.h"
@@ -38,6 +40,8 @@ struct Models {
   ModelIdConst modelIds;
   ServerTimer clock;
   // Timed events
+  ActivityModel activities;
+  ActivityPool activityPool;
 
   SettingModel serverSettings;
   // Sign-in and retrieval

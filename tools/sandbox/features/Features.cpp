@@ -12,6 +12,7 @@ void addAbyss(Game& game);
 void addPetRoad(Game& game);
 void addArena(Game& game);
 void addMining(Game& game);
+void addTimedEvents(Game& game);
 void addNotices(Game& game);
 
 void addFeatures(Game& game) {
@@ -25,6 +26,7 @@ void addFeatures(Game& game) {
   addPetRoad(game);
   addArena(game);
   addMining(game);
+  addTimedEvents(game);
   addNotices(game);
 }
 

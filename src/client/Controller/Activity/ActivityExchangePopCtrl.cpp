@@ -1,0 +1,62 @@
+#include "client/Controller/Activity/ActivityExchangePopCtrl.h"
+
+#include "client/Common/LocaleMgr.h"
+#include "client/Controller/Activity/CostText.h"
+#include "client/Controller/Popup/WealthIcon.h"
+
+namespace client {
+namespace Text {
+constexpr int ExchangeTitle = 50200402;
+constexpr int ExchangeOK = 10000012;
+}  // namespace Text
+
+void ActivityExchangePopCtrl::OnShow() {
+  Label_PanelTitle.setText(LocaleMgr::getStr(Text::ExchangeTitle));
+  Label_btn.setText(LocaleMgr::getStr(Text::ExchangeOK));
+  // At either end the button is disabled.
+  OnTap(Button_Left, [this] { SetCount(curCount_ - 1); });
+  OnTap(Button_Right, [this] { SetCount(curCount_ + 1); });
+  OnTap(Button_OK, &Self::OnBtnOKHandler);
+  OnTap(Button_Close, &Self::Close);
+  leftItems_ = AddIcons(params_.costWVos, Grid_ItemLeft);
+  rightItems_ = AddIcons(params_.exchangeWVos, Grid_ItemRight);
+  SetCount(1);
+}
+
+void ActivityExchangePopCtrl::OnBtnOKHandler() {
+  if (params_.callBackFunc) params_.callBackFunc(curCount_);
+  Close();
+}
+
+std::vector<ActivityExchangePop::Item_WealthRender> ActivityExchangePopCtrl::AddIcons(
+    const std::vector<WealthVo>& wealth, const host::Grid& grid) const {
+  std::vector<Item_WealthRender> icons;
+  for (const WealthVo& entry : wealth) {
+    const Item_WealthRender& icon = icons.emplace_back(CreateItem<Item_WealthRender>());
+    icon.root.setParent(grid);
+    ShowWealthIcon(icon.Sprite_Icon, entry);
+  }
+  return icons;
+}
+
+void ActivityExchangePopCtrl::SetCount(int count) {
+  curCount_ = count;
+  UpdateWealthCount();
+  UpdateTxtCount();
+}
+
+void ActivityExchangePopCtrl::UpdateWealthCount() const {
+  for (size_t index = 0; index < leftItems_.size(); ++index)
+    leftItems_[index].Label_Count.setText(costText(params_.costWVos[index], curCount_));
+  for (size_t index = 0; index < rightItems_.size(); ++index)
+    rightItems_[index].Label_Count.setText(
+        concat(saturating::multiply(params_.exchangeWVos[index].showCount(), curCount_)));
+}
+
+void ActivityExchangePopCtrl::UpdateTxtCount() const {
+  Label_Count.setText(concat(curCount_, "/", params_.buyMax));
+  Button_Left.setEnabled(curCount_ > 1);
+  Button_Right.setEnabled(curCount_ < params_.buyMax);
+}
+
+}  // namespace client

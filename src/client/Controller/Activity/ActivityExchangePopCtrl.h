@@ -1,0 +1,37 @@
+// Asks how many times to make an exchange.
+#pragma once
+
+#include "client/Model/Wealth/WealthVo.h"
+#include "client/View/UI/ActivityExchangePop.h"
+
+namespace client {
+
+struct ExchangeParams {
+  // Of one exchange.
+  std::vector<WealthVo> costWVos;
+  std::vector<WealthVo> exchangeWVos;
+  int buyMax = 1;
+  std::function<void(int count)> callBackFunc;  // runs on OK
+};
+
+class ActivityExchangePopCtrl final : public ActivityExchangePop {
+ public:
+  explicit ActivityExchangePopCtrl(ExchangeParams params) : params_(std::move(params)) {}
+
+ private:
+  using Self = ActivityExchangePopCtrl;
+
+  void OnShow() override;
+  void OnBtnOKHandler();
+  std::vector<Item_WealthRender> AddIcons(const std::vector<WealthVo>& wealth, const host::Grid& grid) const;
+  void SetCount(int count);
+  void UpdateWealthCount() const;
+  void UpdateTxtCount() const;
+
+  const ExchangeParams params_;
+  int curCount_ = 1;
+  std::vector<Item_WealthRender> leftItems_;
+  std::vector<Item_WealthRender> rightItems_;
+};
+
+}  // namespace client

@@ -1,0 +1,45 @@
+// The events page: an accordion of the running events, of which at most one is open.
+#pragma once
+
+#include <deque>
+
+#include "client/Controller/Activity/ActivityProgressPanelCtrl.h"
+#include "client/EventTypes.h"
+#include "client/View/UI/ActivityPanel.h"
+
+namespace client {
+
+class ActivityPanelCtrl final : public ActivityPanel {
+ private:
+  using Self = ActivityPanelCtrl;
+
+  struct Entry {
+    Item_Render item;
+    StaticActivityPtr dataSource;
+    size_t index = 0;
+    std::unique_ptr<ActivityProgressPanelCtrl> showPanel;  // from the tap until it has folded
+  };
+
+  void OnShow() override;
+  void OnClose() override;
+
+  void AddActivityRender(const StaticActivityPtr& activity);
+  void OnRedPointChange(const RedPointChange& change);
+  void UpdateRedPoints() const;
+
+  void OnActivityRenderClick(Entry& entry);
+  void OnHideCurPanel();
+  void Fold(Entry& entry);
+  void DropForAnother(Entry& open, const Entry& next);
+  void AddProgressContent(Entry& entry);
+  void Expand(Entry& entry);
+  // Taps are ignored until it has ended.
+  void PlayTween(const Entry& entry, host::TweenDirection direction, std::function<void()> finished = {});
+  static void RemovePanel(Entry& entry);
+
+  std::deque<Entry> activityList_;
+  Entry* curShowItem_ = nullptr;
+  bool isInTween_ = false;
+};
+
+}  // namespace client

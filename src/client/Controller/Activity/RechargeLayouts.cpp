@@ -1,0 +1,131 @@
+// The detail panel's layouts for a recurring recharge and for treasure boxes along a bar.
+#include "client/Common/LocaleMgr.h"
+#include "client/Common/Saturating.h"
+#include "client/Common/StringUtils.h"
+#include "client/Controller/Activity/ActivityProgressPanelCtrl.h"
+#include "client/Model/Activity/ActivityProgress.h"
+#include "client/Model/Activity/ActivityUtil.h"
+
+namespace client {
+namespace Text {
+constexpr int RewardForEvery = 999902576;
+constexpr int RechargedSoFar = 999902577;
+constexpr int ClaimsLeft = 999902578;
+constexpr int ClaimsDue = 999902579;
+constexpr int DiamondsRecharged = 59050;
+constexpr int DiamondsSpent = 59053;
+constexpr int BoxRewards = 11200003;
+}  // namespace Text
+
+using namespace ActivityConsts;
+using namespace ActivityUtil;
+
+namespace {
+
+constexpr double kBarLeft = -280;
+constexpr double kBarWidth = 570;
+constexpr double kCumulativePanelHeight = 730;
+
+int64_t thresholdOf(const proto::StaticActivityReward& reward) { return firstCondition(reward).para1(); }
+
+// Nothing once a new login has taken the event away.
+std::optional<ActivityInfoVo> firstRewardOf(const proto::StaticActivity& activity) {
+  const auto vos = ActivityModel::get().getRewardVos(activity.id());
+  return vos.empty() ? std::nullopt : std::optional(vos.front());
+}
+
+}  // namespace
+
+void ActivityProgressPanelCtrl::SetRepeatType() {
+  UpdateRepeatType();
+  OnTap(Button_GetRepeatReward, &Self::OnGetRepeatReward);
+}
+
+void ActivityProgressPanelCtrl::UpdateRepeatType() const {
+  const auto vo = firstRewardOf(*mainInfo_);
+  if (!vo) return;
+  const auto recharge = RecurringRecharge::of(*vo);
+  const std::string left = concat(saturating::subtract(recharge.limit, recharge.taken), "/", recharge.limit);
+  Label_Basic.setText(LocaleMgr::getStr(Text::RewardForEvery, {recharge.base}));
+  Label_MyRechage.setText(LocaleMgr::getStr(Text::RechargedSoFar, {recharge.recharged}));
+  Label_RewardCount.setText(LocaleMgr::getStr(Text::ClaimsLeft, {left}));
+  Label_CurRewardCount.setText(LocaleMgr::getStr(Text::ClaimsDue, {recharge.due()}));
+  Slider_ProgressRepeat.setValue(recharge.barValue());
+  Label_ProgressRepeat.setText(concat(recharge.towardsNext(), "/", recharge.base));
+  UpdateProgressWVo(multiplied(wealthOf(vo->staticActivityReward.reward()), std::max(recharge.due(), 1)),
+                    Grid_RepeatReward);
+  RefreshBtn(Button_GetRepeatReward, Label_GetRepeatReward, ActivityModel::get().getReward(*vo).status());
+}
+
+void ActivityProgressPanelCtrl::OnGetRepeatReward() const {
+  if (const auto vo = firstRewardOf(*mainInfo_))
+    ActivityModel::get().getServerReward(*vo, RecurringRecharge::of(*vo).due(), kFirstOption);
+}
+
+void ActivityProgressPanelCtrl::SetProgressType() {
+  auto& rewards = *mainInfo_->mutable_ar();
+  const bool countsRecharges = firstCondition(rewards[0]).id() == EVENT_ACCU_RECHARGE;
+  Label_RechargeProgress.setText(
+      LocaleMgr::getStr(countsRecharges ? Text::DiamondsRecharged : Text::DiamondsSpent));
+  Label_RuleProgress.setText(LocaleMgr::getStr(Text::BoxRewards));
+
+  std::ranges::stable_sort(rewards, {}, thresholdOf);
+  const double spacing = kBarWidth / rewards.size();
+  Grid_TreasureBox.setX(kBarLeft + spacing);
+  Grid_TreasureBox.setCellWidth(spacing);
+  for (const proto::StaticActivityReward& reward : rewards) {
+    const auto item = CreateItem<Item_TBox>();
+    item.Label_ChargeCount.setText(concat(thresholdOf(reward)));
+    OnTap(item.Button_TBox, [this, index = treasureBoxList_.size()] { UpdateSelTreasureByIndex(index); });
+    treasureBoxList_.push_back({item, {mainInfo_->id(), reward}});
+  }
+  treasureBoxList_.back().item.Sprite_Line.setActive(false);
+  UpdateProgressType();
+  Sprite_Bg.setHeight(kCumulativePanelHeight);
+}
+
+void ActivityProgressPanelCtrl::UpdateProgressType() {
+  for (const TreasureBox& box : treasureBoxList_) UpdateTreasureBox(box);
+  UpdateSelTreasureByIndex(curSelTreasureIndex_);
+  UpdateProgressSlider();
+}
+
+void ActivityProgressPanelCtrl::UpdateTreasureBox(const TreasureBox& box) {
+  const int status = ActivityModel::get().getReward(box.dataSource).status();
+  if (!isKnownStatus(status)) return;
+  box.item.Button_TBox.setSpriteName(status == STATUS_CPL ? "TBoxOpen" : "TBoxClose");
+  box.item.Sprite_Light.setActive(status == STATUS_CAN_REWARD);
+}
+
+void ActivityProgressPanelCtrl::UpdateSelTreasureByIndex(size_t index) {
+  curSelTreasureIndex_ = index;
+  const ActivityInfoVo& vo = treasureBoxList_[index].dataSource;
+  size_t shown = 0;
+  for (int pos = kFirstOption; pos <= kLastOption; ++pos) {
+    if (strings::isNull(optionOf(vo.staticActivityReward, pos))) continue;
+    if (shown == rewardRenders_.size()) rewardRenders_.push_back(CreateItem<Item_ProgressReward>());
+    UpdateProgressRewardRender(rewardRenders_[shown++], vo, pos);
+  }
+  for (size_t place = 0; place < rewardRenders_.size(); ++place)
+    rewardRenders_[place].SetVisible(place < shown);
+}
+
+void ActivityProgressPanelCtrl::UpdateProgressRewardRender(const Item_ProgressReward& option,
+                                                           const ActivityInfoVo& vo, int pos) {
+  UpdateProgressWVo(wealthOf(optionOf(vo.staticActivityReward, pos)), option.Grid_PRewardList);
+  RefreshBtn(option.Button_GetProgressReward, option.Label_GetProgressReward,
+             ActivityModel::get().getReward(vo).status());
+  OnTap(option.Button_GetProgressReward, [vo, pos] { ActivityModel::get().getServerReward(vo, 1, pos); });
+}
+
+void ActivityProgressPanelCtrl::UpdateProgressSlider() const {
+  std::vector<Milestone> milestones;
+  for (const TreasureBox& box : treasureBoxList_) {
+    const proto::ActivityReward& state = ActivityModel::get().getReward(box.dataSource);
+    milestones.push_back(
+        {thresholdOf(box.dataSource.staticActivityReward), firstProgress(state).para1(), state.status()});
+  }
+  Slider_Progress.setValue(cumulativeBarValue(milestones));
+}
+
+}  // namespace client

@@ -1,0 +1,81 @@
+// Status codes and bus events of the timed events ("activities"), and the groups of their check points.
+#pragma once
+
+#include <algorithm>
+#include <span>
+
+#include "client/Common/Event.h"
+#include "client/Model/Activity/CheckPointConst.h"
+
+namespace client::ActivityConsts {
+
+using namespace CheckPointConst;
+
+inline constexpr int STATUS_CAN_NOT_REWARD = 1;
+inline constexpr int STATUS_CAN_REWARD = 2;
+inline constexpr int STATUS_CPL = 3;  // claimed
+constexpr bool isKnownStatus(int status) { return status >= STATUS_CAN_NOT_REWARD && status <= STATUS_CPL; }
+
+// The `kind` of a reward that is paid for.
+inline constexpr int kExchangeKind = 2;
+
+// The `pos` of a claim: a reward offers up to three options.
+inline constexpr int kFirstOption = 1;
+inline constexpr int kLastOption = 3;
+
+// Values of `notice_position` whose events the browser game shows on screens of their own.
+inline constexpr int FESTIVAL_NOTICE_POSTION = 44;
+inline constexpr int anniversaryArr[] = {10, 11, 12, 13, 14, 15};
+
+// A claim has succeeded.
+inline constexpr EventKey<> EVT_REWARD_CPL{"EVT_REWARD_CPL"};
+// The open detail panel asks to be folded away.
+inline constexpr EventKey<> HIDE_ACTIVITY_NORMAL_PANEL{"HIDE_ACTIVITY_NORMAL_PANEL"};
+// A reward of the kind that the open panel shows has become claimable.
+inline constexpr EventKey<> REPEATED_CHARGE_UPDATED{"REPEATED_CHARGE_UPDATED"};
+inline constexpr EventKey<> ACTIVITY_PROGRESS_UPDATED{"ACTIVITY_PROGRESS_UPDATED"};
+
+// Old exchanges, whose limit and count are the `para1` of their condition and progress.
+inline constexpr int exchangeArr[] = {EVENT_EXCHANGE,
+                                      EVENT_1008,
+                                      EVENT_EXCHANGE_VIP,
+                                      EVENT_EXCHANGE_CHARGE,
+                                      EVENT_SWAP_ITEM_BY_CHEER_CNT,
+                                      EVENT_SWAP_ITEM_BY_ELITE_STAGE_COUNT};
+inline constexpr int exchangeArrWithVip[] = {EVENT_EXCHANGE_VIP};
+inline constexpr int exchangeArrWithCharge[] = {EVENT_EXCHANGE_CHARGE};
+// Old exchanges that open at the amount in `para2`.
+inline constexpr int checkPara2ExchangeArr[] = {EVENT_SWAP_ITEM_BY_CHEER_CNT,
+                                                EVENT_SWAP_ITEM_BY_ELITE_STAGE_COUNT, EVENT_EXCHANGE_CHARGE};
+// Their `para2` is the sex that may see the reward, or 0 for both.
+inline constexpr int genderInfoArr[] = {EVENT_EXCHANGE, EVENT_1008};
+// Thresholds of one growing amount.
+inline constexpr int progressInfoArr[] = {EVENT_DIAMOND_COST, EVENT_ACCU_RECHARGE, EVENT_SPEND_GOLDDIAMOND};
+inline constexpr int repeatExchangeArr[] = {EVENT_REPEAT_CHARGE};
+// Target and progress are in `para2`, not `para1`.
+inline constexpr int showParam2Arr[] = {EVENT_RES_STAGE, EVENT_CONSUME_ITEM_COUNT, EVENT_CHECK_ITEM_COUNT,
+                                        EVENT_CHECK_SOURCE_COUNT};
+// Nothing to count.
+inline constexpr int notShowProgressArr[] = {EVENT_PASS_STAGE,
+                                             EVENT_TM_RANGE,
+                                             EVENT_PLAYER_LOGINDAY,
+                                             EVENT_FIRST_CHARGE,
+                                             EVENT_VIP_GIFT,
+                                             EVENT_RESOURCE_TWICE,
+                                             EVENT_ARENA_TWICE,
+                                             EVENT_SHENYUAN_TWICE,
+                                             EVENT_DUNGEON_TWICE,
+                                             EVENT_DUNGEON_ELETE_TWICE,
+                                             EVENT_NEW_EVENT,
+                                             EVENT_NEW_EVENT1,
+                                             EVENT_NEW_EVENT2,
+                                             EVENT_NEW_EVENT4,
+                                             EVENT_CROSS_ARENA_COUNTRY,
+                                             EVENT_SUPERSCALE_HUORSE_SUIPIAN,
+                                             EVENT_SUPERSCALE_FASHION_SUIPIAN};
+inline constexpr int notShowProgressExchangeArr[] = {EVENT_SUPERSCALE_HUORSE_SUIPIAN,
+                                                     EVENT_SUPERSCALE_FASHION_SUIPIAN};
+
+constexpr bool isAmong(int value, std::span<const int> group) { return std::ranges::count(group, value) > 0; }
+
+}  // namespace client::ActivityConsts
