@@ -8,7 +8,7 @@ Popup {
         id: frame
 
         sprite: "frame"
-        width: 520; height: sections.extent + 52
+        width: 520; height: sections.extent + 62
 
         Table {
             id: sections

@@ -73,8 +73,7 @@ host::ObjectPeer* Label::cloneRich(const std::string& text, double maxWidth,
 }
 
 QFont Label::font() const {
-  const bool serif = family_.contains("Libertine");
-  QFont font(QStringList{family_, serif ? "Noto Serif CJK SC" : "Noto Sans CJK SC", "Noto Color Emoji"});
+  QFont font(QStringList{family_, "Noto Sans CJK SC", "Noto Color Emoji"});
   font.setPixelSize(fontSize_);
   font.setBold(bold_);
   font.setHintingPreference(QFont::PreferNoHinting);
