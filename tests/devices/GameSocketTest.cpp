@@ -4,7 +4,7 @@
 
 #include <QTcpServer>
 
-#include "devices/EventLoop.h"
+#include "drive/Waiting.h"
 #include "rig/Fakes.h"
 
 namespace qthost {
@@ -23,7 +23,7 @@ class RealSocket : public testing::Test {
   }
 
   void Hear(std::size_t count) {
-    ASSERT_TRUE(eventually([&] {
+    ASSERT_TRUE(drive::waitUntil([&] {
       scheduler.runDue();
       return heard.size() >= count;
     }));
@@ -33,7 +33,7 @@ class RealSocket : public testing::Test {
     heard.clear();
     Hear(1);
     EXPECT_THAT(std::exchange(heard, {}), ElementsAre(Frame{host::kConnected}));
-    EXPECT_TRUE(eventually([&] { return server.hasPendingConnections(); }));
+    EXPECT_TRUE(drive::waitUntil([&] { return server.hasPendingConnections(); }));
     return *server.nextPendingConnection();
   }
 
@@ -60,7 +60,7 @@ TEST_F(RealSocket, CarriesFramesButNoneThatPoseAsTheHostsEvents) {
   socket.SendConnect("127.0.0.1", port);
   QTcpSocket& peer = Accept();
   socket.SendMsg(7, "hi");
-  ASSERT_TRUE(eventually([&] { return peer.bytesAvailable() == 10; }));
+  ASSERT_TRUE(drive::waitUntil([&] { return peer.bytesAvailable() == 10; }));
   EXPECT_EQ(peer.readAll().toStdString(), encodeFrame(7, "hi"));
 
   peer.write(QByteArray::fromStdString(encodeFrame(8, "a") + encodeFrame(102, "") + encodeFrame(9, "")));

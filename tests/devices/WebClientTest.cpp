@@ -5,7 +5,7 @@
 #include <QTcpServer>
 #include <QTemporaryFile>
 
-#include "devices/EventLoop.h"
+#include "drive/Waiting.h"
 #include "sandbox/web/HttpServer.h"
 
 namespace qthost {
@@ -22,7 +22,7 @@ host::WebReply post(WebClient& web, const std::string& url) {
   host::WebReply reply{.failure = "never answered"};
   const host::Subscription request =
       web.post(url, {{"name", "a&b 云+"}}, [&](const host::WebReply& got) { reply = got; });
-  eventually([&] { return !request.pending(); });
+  drive::waitUntil([&] { return !request.pending(); });
   return reply;
 }
 

@@ -2,12 +2,12 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <csignal>
 #include <sstream>
 
 namespace e2e {
 namespace {
 
-constexpr int kPatienceMillis = 60'000;
 const QString kPrograms = BUILD_DIR "/bin/";
 const QString kFailureShots = BUILD_DIR "/failures";
 
@@ -17,40 +17,6 @@ QString readFile(const QString& path) {
 }
 
 }  // namespace
-
-Process::Process(const QString& program, const QStringList& arguments, const QString& logFile,
-                 const QString& display)
-    : logFile_(logFile) {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("DISPLAY", display);
-  environment.insert("QT_QPA_PLATFORM", "xcb");
-  environment.insert("XDG_RUNTIME_DIR", QFileInfo(logFile).path());
-  process_.setProcessEnvironment(environment);
-  process_.setStandardErrorFile(logFile);
-  process_.start(program, arguments);
-}
-
-Process::~Process() {
-  process_.terminate();
-  process_.waitForFinished(kPatienceMillis);
-}
-
-void Process::writeLine(const std::string& line) { process_.write(QByteArray::fromStdString(line + '\n')); }
-
-std::string Process::readLine() {
-  while (!process_.canReadLine() && process_.waitForReadyRead(kPatienceMillis)) {
-  }
-  return process_.readLine().trimmed().toStdString();
-}
-
-bool Process::finish() {
-  process_.closeWriteChannel();
-  process_.waitForFinished(kPatienceMillis);
-  return process_.state() == QProcess::NotRunning && process_.exitStatus() == QProcess::NormalExit &&
-         process_.exitCode() == 0;
-}
-
-std::string Process::log() const { return readFile(logFile_).toStdString(); }
 
 Player::Player(const QString& settingsFile, const QString& logFile, const QString& display)
     : process_(kPrograms + "companion-drive", {"--settings", settingsFile}, logFile, display) {}
@@ -97,6 +63,8 @@ void EndToEnd::StartSandbox(const QStringList& options) {
                    dir_.filePath("sandbox.log"));
   if (sandbox_->readLine() != "ready") throw std::runtime_error("no sandbox: " + sandbox_->log());
 }
+
+void EndToEnd::ToggleGameServer() { sandbox_->signal(SIGUSR1); }
 
 Player& EndToEnd::NewPlayer() {
   if (!sandbox_) StartSandbox();

@@ -3,31 +3,13 @@
 
 #include <gmock/gmock.h>
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <list>
 #include <nlohmann/json.hpp>
 
+#include "common/Process.h"
+
 namespace e2e {
-
-// A program that talks in lines, and is ended with its owner.
-class Process {
- public:
-  Process(const QString& program, const QStringList& arguments, const QString& logFile,
-          const QString& display = "");
-  ~Process();
-
-  void writeLine(const std::string& line);
-  // Empty when the program ended or stayed silent for too long.
-  std::string readLine();
-  // Closes its input and waits; true when it then ended well.
-  bool finish();
-  std::string log() const;
-
- private:
-  QString logFile_;
-  QProcess process_;
-};
 
 // One companion-drive, which is one player.
 class Player {
@@ -63,6 +45,8 @@ class EndToEnd : public testing::Test {
   // At home, with the character of that slot of the server list.
   Player& LogIn(const std::string& account = "demo", int slot = 0);
 
+  // Takes the game server down, or brings it back.
+  void ToggleGameServer();
   QString SettingsFile() const { return dir_.filePath("settings.ini"); }
 
  private:

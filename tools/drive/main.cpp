@@ -1,17 +1,15 @@
 // companion-drive: the companion, worked by commands on standard input, each answered by a line of JSON.
 #include <unistd.h>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QSocketNotifier>
-#include <QTimer>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "client/Logic/UIManager.h"
 #include "client/Stc/StcMgr.h"
 #include "drive/Automation.h"
+#include "drive/Waiting.h"
 #include "qt/Program.h"
 
 namespace drive {
@@ -20,10 +18,8 @@ namespace {
 using namespace std::chrono_literals;
 using Json = nlohmann::ordered_json;
 
-constexpr auto kPatience = 10s;
 // Long enough for a tween to move a widget out from under another.
 constexpr auto kPatienceWithCover = 1s;
-constexpr auto kPollInterval = 5ms;
 
 constexpr const char* kDescription =
     "The companion, worked by commands on standard input; each is answered by one line of JSON.\n"
@@ -34,22 +30,6 @@ constexpr const char* kDescription =
 struct CommandError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
-
-void letTimePass(std::chrono::milliseconds time) {
-  QEventLoop loop;
-  QTimer::singleShot(time, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-  loop.exec();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds patience = kPatience) {
-  const QDeadlineTimer deadline(patience);
-  while (!condition()) {
-    if (deadline.hasExpired()) return false;
-    letTimePass(kPollInterval);
-  }
-  return true;
-}
 
 // Lines of standard input. The program runs on while it waits for one.
 class Input {

@@ -20,6 +20,7 @@ companion, prints "ready" and runs until it is interrupted. Nothing is kept betw
   --time HH:MM     the server's time of day at the start (default 13:00)
 
 Accounts: demo (several characters), novice (level 4) and nobody (no character); one token serves all.
+The signal USR1 takes the game server down; a second one brings it back.
 )";
 
 namespace {

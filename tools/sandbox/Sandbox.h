@@ -21,6 +21,7 @@ class Sandbox {
 
   std::filesystem::path settingsFile() const { return options_.dir / "settings.ini"; }
   Game& game() { return game_; }
+  GameServer& gameServer() { return gameServer_; }
 
  private:
   std::filesystem::path certificateFile() const { return options_.dir / "certificate.pem"; }

@@ -1,4 +1,5 @@
 #include <sys/signalfd.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -10,25 +11,32 @@
 
 namespace {
 
-// Turns SIGINT and SIGTERM into a readable descriptor. Must run before any thread starts.
-int watchStopSignals() {
-  sigset_t stopSignals;
-  sigemptyset(&stopSignals);
-  sigaddset(&stopSignals, SIGINT);
-  sigaddset(&stopSignals, SIGTERM);
-  sigprocmask(SIG_BLOCK, &stopSignals, nullptr);
-  return signalfd(-1, &stopSignals, SFD_CLOEXEC);
+// Turns the signals into a readable descriptor. Must run before any thread starts.
+int watchSignals() {
+  sigset_t signalSet;
+  sigemptyset(&signalSet);
+  for (const int number : {SIGINT, SIGTERM, SIGUSR1}) sigaddset(&signalSet, number);
+  sigprocmask(SIG_BLOCK, &signalSet, nullptr);
+  return signalfd(-1, &signalSet, SFD_CLOEXEC);
+}
+
+int readSignal(int descriptor) {
+  signalfd_siginfo info{};
+  return read(descriptor, &info, sizeof info) > 0 ? static_cast<int>(info.ssi_signo) : SIGTERM;
 }
 
 int serve(sandbox::Options options, int argc, char** argv) {
-  const int stopDescriptor = watchStopSignals();
+  const int signalDescriptor = watchSignals();
   QCoreApplication application(argc, argv);
-  QSocketNotifier stop(stopDescriptor, QSocketNotifier::Read);
-  QObject::connect(&stop, &QSocketNotifier::activated, &application, &QCoreApplication::quit);
-
   const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
   options.dataDir = programFolder.parent_path() / "data";
   sandbox::Sandbox sandbox(std::move(options));
+
+  const QSocketNotifier signalled(signalDescriptor, QSocketNotifier::Read);
+  QObject::connect(&signalled, &QSocketNotifier::activated, [&] {
+    if (readSignal(signalDescriptor) != SIGUSR1) return QCoreApplication::quit();
+    sandbox.gameServer().toggleOutage();
+  });
   std::cout << "ready" << std::endl;
   return QCoreApplication::exec();
 }

@@ -38,6 +38,7 @@ class GameServer::Connection {
 
 GameServer::GameServer(Game& game) : game_(game), server_(std::make_unique<QTcpServer>()) {
   listenOnFreePort(*server_);
+  port_ = server_->serverPort();
   QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable, server_.get(), [this] {
     while (QTcpSocket* socket = server_->nextPendingConnection()) accept(socket);
   });
@@ -45,7 +46,14 @@ GameServer::GameServer(Game& game) : game_(game), server_(std::make_unique<QTcpS
 
 GameServer::~GameServer() = default;
 
-int GameServer::port() const { return server_->serverPort(); }
+void GameServer::toggleOutage() {
+  if (server_->isListening()) {
+    server_->close();
+    connections_.clear();
+  } else if (!server_->listen(QHostAddress(kLoopback), port_)) {
+    host::logError("sandbox: cannot listen again: ", server_->errorString().toStdString());
+  }
+}
 
 void GameServer::accept(QTcpSocket* socket) {
   connections_.push_back(std::make_unique<Connection>(game_, socket));

@@ -17,7 +17,10 @@ class GameServer {
   explicit GameServer(Game& game);
   ~GameServer();
 
-  int port() const;
+  int port() const { return port_; }
+
+  // Drops every connection and stops listening; the next call listens again on the same port.
+  void toggleOutage();
 
  private:
   class Connection;
@@ -26,6 +29,7 @@ class GameServer {
 
   Game& game_;
   std::unique_ptr<QTcpServer> server_;
+  int port_ = 0;
   std::list<std::unique_ptr<Connection>> connections_;
 };
 

@@ -1,0 +1,185 @@
+// companion-bench: the real program on a sandbox, measured against the floor. Run it through bench/run.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <cstdio>
+#include <ctime>
+
+#include "Measures.h"
+#include "client/Logic/UIManager.h"
+#include "drive/Automation.h"
+#include "drive/Waiting.h"
+#include "qt/Program.h"
+
+namespace bench {
+namespace {
+
+using namespace std::chrono_literals;
+using client::UIManager;
+using drive::letTimePass;
+
+// Set for the runs of this program that only time its start.
+constexpr const char* kFirstFrameOnly = "COMPANION_BENCH_FIRST_FRAME";
+
+constexpr int kStarts = 9;
+constexpr int kRestWindows = 5;
+constexpr auto kRestWindow = 2000ms;
+constexpr int kRounds = 200;
+constexpr int kWarmRounds = 10;
+constexpr int kRoundsPerDrawing = 10;
+constexpr auto kPatience = 60s;
+
+double median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+void waitUntilShown(const std::string& path, bool shown = true) {
+  const auto isSo = [&] { return (drive::find(path) != nullptr) == shown; };
+  if (!drive::waitUntil(isSo, kPatience)) throw std::runtime_error("waited in vain for " + path);
+}
+
+struct Starts {
+  void run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    process.waitForReadyRead();
+    millis.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    peakMiB.push_back(process.readAll().trimmed().toDouble());
+    process.waitForFinished();
+  }
+
+  std::vector<double> millis;
+  std::vector<double> peakMiB;
+};
+
+class Bench {
+ public:
+  explicit Bench(QQuickWindow& window) : window_(window) {}
+
+  void run() {
+    measureStarts();
+    logIn();
+    const double floorMiB = median(floor_.peakMiB);
+    std::printf("peak memory at home    %6.0f MiB, floor %.0f MiB: %.2fx (target 1.5x)\n", memoryMiB("VmHWM"),
+                floorMiB, memoryMiB("VmHWM") / floorMiB);
+    // The sandbox greets with a notice, which has to cross the marquee first.
+    waitUntilShown("SystemNoticePanel/Label_Notice");
+    waitUntilShown("SystemNoticePanel/Label_Notice", false);
+    measureRest("role");
+    tap("BottomIconPanel/Toggle_fun");
+    measureRest("modes");
+    measureRounds();
+  }
+
+ private:
+  void tap(const std::string& path) {
+    waitUntilShown(path);
+    drive::Automation(window_).tap(*drive::find(path));
+  }
+
+  void measureStarts() {
+    qputenv(kFirstFrameOnly, "1");
+    Starts companion;
+    for (int start = 0; start < kStarts; ++start) {
+      floor_.run(QCoreApplication::applicationDirPath() + "/floor-bench", {});
+      companion.run(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+    }
+    std::printf("start to first screen  %6.0f ms,  floor %.0f ms:  %.2fx (target 1.5x)\n",
+                median(companion.millis), median(floor_.millis),
+                median(companion.millis) / median(floor_.millis));
+  }
+
+  void logIn() {
+    tap(client::AppConst::isCN() ? "LoginStart/Button_Start" : "ChoosePTPop/Button_MRV");
+    tap("SignInSheet/Button_SignIn");
+    tap("LoginStart/Button_Start");
+    tap("UpdatePanel/Button_ok");
+    tap("LoginGO/Button_Start");
+    waitUntilShown("RolePanel");
+    letTimePass(1s);
+    waitForFrame(window_);
+  }
+
+  // The median of several windows, since one of them may see a line of chat arrive.
+  void measureRest(const char* screen) {
+    letTimePass(1s);
+    std::vector<double> frames;
+    std::vector<double> shares;
+    for (int turn = 0; turn < kRestWindows; ++turn) {
+      QObject listener;
+      int drawn = 0;
+      QObject::connect(&window_, &QQuickWindow::frameSwapped, &listener, [&] { ++drawn; });
+      const std::clock_t before = std::clock();
+      letTimePass(kRestWindow);
+      frames.push_back(drawn);
+      shares.push_back(static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / (kRestWindow / 1.0s));
+    }
+    std::printf("at rest on %-11s %6.0f frames, %.2f%% of a core (target 0 frames, 2%%)\n", screen,
+                median(frames), 100 * median(shares));
+  }
+
+  // From the request until the screen is filled and laid out, its model included; then it is closed again.
+  double openAndClose(const std::string& screen, bool draw) {
+    QElapsedTimer timer;
+    timer.start();
+    UIManager::ShowUI(screen);
+    qthost::Canvas& canvas = qthost::Canvas::get();
+    while (canvas.scheduler().nextDue() <= canvas.scheduler().clock().elapsed()) canvas.scheduler().runDue();
+    canvas.settleLayouts();
+    const double millis = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    letTimePass(2ms);
+    if (draw) waitForFrame(window_);
+    if (UIManager::GetUI(screen)) UIManager::CloseUI(screen);
+    return millis;
+  }
+
+  void measureRounds() {
+    const std::vector<std::string> screens = UIManager::DefinedNames();
+    for (const std::string& screen : screens) {
+      if (UIManager::GetUI(screen)) UIManager::CloseUI(screen);
+    }
+    std::map<std::string, std::vector<double>> openings;
+    double warmMiB = 0;
+    for (int round = 1; round <= kRounds; ++round) {
+      const bool draw = round <= kWarmRounds || round % kRoundsPerDrawing == 0;
+      for (const std::string& screen : screens) {
+        // It would log in anew and open the home screens.
+        if (screen != "LocalLogin") openings[screen].push_back(openAndClose(screen, draw));
+      }
+      if (round == kWarmRounds) warmMiB = memoryMiB("VmRSS");
+    }
+    const auto slowest =
+        std::ranges::max_element(openings, {}, [](const auto& each) { return median(each.second); });
+    std::printf("slowest opening        %6.1f ms: %s (target 16 ms)\n", median(slowest->second),
+                slowest->first.c_str());
+    std::printf("growth in %d rounds   %6.1f%%, from %.0f MiB (target 5%%)\n", kRounds,
+                100 * (memoryMiB("VmRSS") / warmMiB - 1), warmMiB);
+  }
+
+  QQuickWindow& window_;
+  Starts floor_;
+};
+
+int measure(qthost::Application& application) {
+  QQuickWindow& window = application.stage().window();
+  waitForFrame(window);
+  if (qEnvironmentVariableIsSet(kFirstFrameOnly)) {
+    std::printf("%f\n", memoryMiB("VmHWM"));
+    std::fflush(stdout);
+  } else {
+    Bench(window).run();
+  }
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace bench
+
+int main(int argc, char** argv) {
+  const host::LogSink quiet([](host::LogLevel, std::string_view) {});
+  const QSize canvas = QSizeF(host::kCanvasWidth, host::kCanvasHeight).toSize();
+  return qthost::runProgram(argc, argv, "Measures the companion; see bench/run.", canvas, bench::measure);
+}
