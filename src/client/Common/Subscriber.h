@@ -37,7 +37,7 @@ class Subscriber {
   // takes nothing runs either way.
   template <class Request, class Reply, class Handler>
   void Listen(wire::Command<Request, Reply> command, Handler handler) {
-    Hold(Event::AddListener(concat(command.number), [command, call = Callable(handler)](const void* payload) {
+    Hold(Event::AddListener(concat(command.number), [=, call = Callable(handler)](const void* payload) {
       if constexpr (std::is_invocable_v<decltype(call)>) {
         call();
       } else {
