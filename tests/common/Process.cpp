@@ -16,6 +16,7 @@ Process::Process(const QString& program, const QStringList& arguments, const QSt
   environment.insert("DISPLAY", display);
   environment.insert("QT_QPA_PLATFORM", "xcb");
   environment.insert("XDG_RUNTIME_DIR", QFileInfo(logFile).path());
+  environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
   process_.setProcessEnvironment(environment);
   process_.setStandardErrorFile(logFile);
   process_.start(program, arguments);

@@ -7,6 +7,7 @@ namespace {
 using client::UIManager;
 
 constexpr int kTapsAfterEachRound = 12;
+constexpr std::chrono::seconds kLifeOfAFloatingTip{3};
 
 class OddReplies : public Relay {
  protected:
@@ -27,7 +28,7 @@ class OddReplies : public Relay {
       WaitTicks(host::kTicksPerSecond / 2);
     }
     if (UIManager::GetUI(screen)) UIManager::CloseUI(screen);
-    Settle();
+    Wait(kLifeOfAFloatingTip);
     EXPECT_FALSE(Shown(screen)) << screen;
     std::erase_if(problems, [](const std::string& problem) { return problem.starts_with("The atlas"); });
   }
