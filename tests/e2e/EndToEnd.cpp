@@ -5,6 +5,8 @@
 #include <csignal>
 #include <sstream>
 
+#include "drive/Waiting.h"
+
 namespace e2e {
 namespace {
 
@@ -37,6 +39,11 @@ nlohmann::json Player::must(const std::string& command) {
 void Player::play(const std::string& script) {
   std::istringstream lines(script);
   for (std::string line; std::getline(lines >> std::ws, line);) must(line);
+}
+
+void Player::waitForLog(const QString& text, int times) {
+  const auto logged = [&] { return QString::fromStdString(process_.log()).count(text) >= times; };
+  if (!drive::waitUntil(logged)) throw std::runtime_error("the log lacks " + text.toStdString());
 }
 
 void EndToEnd::TearDown() {

@@ -23,6 +23,8 @@ class Player {
   std::string textOf(const std::string& path) { return must("get " + path).at("plain"); }
   std::string spriteOf(const std::string& path) { return must("get " + path).at("sprite"); }
   bool shows(const std::string& path) { return ask("get " + path).value("ok", false); }
+  // Until the log holds the text that many times.
+  void waitForLog(const QString& text, int times);
 
   Process& process() { return process_; }
 
