@@ -7,7 +7,7 @@ Popup {
         id: frame
 
         // Half a row shows that there are more.
-        readonly property real listHeight: 16 + 116 * Math.max(1, Math.min(Math.max(costs.rows, rewards.rows), 3.5))
+        readonly property real listHeight: 24 + 128 * Math.max(1, Math.min(Math.max(costs.rows, rewards.rows), 3.5))
 
         width: 580; height: listHeight + 290
 
@@ -27,7 +27,7 @@ Popup {
                 width: 236; height: frame.listHeight - 4
                 margin: 10
 
-                Grid { id: costs; name: "Grid_ItemLeft"; columns: 2; centred: true; cellWidth: 116; cellHeight: 116 }
+                Grid { id: costs; name: "Grid_ItemLeft"; columns: 2; centred: true; cellWidth: 116; cellHeight: 128 }
             }
         }
         Sprite { sprite: "arrow"; posY: 78; width: 44; height: 44 }
@@ -39,7 +39,7 @@ Popup {
                 width: 236; height: frame.listHeight - 4
                 margin: 10
 
-                Grid { id: rewards; name: "Grid_ItemRight"; columns: 2; centred: true; cellWidth: 116; cellHeight: 116 }
+                Grid { id: rewards; name: "Grid_ItemRight"; columns: 2; centred: true; cellWidth: 116; cellHeight: 128 }
             }
         }
         Template { name: "Item_WealthRender"; CountedIcon { width: 114 } }

@@ -9,7 +9,7 @@ Page {
 
         Title { name: "Label_Title"; posY: 2; width: 260; height: 46; fontSize: 36 }
     }
-    Sprite { name: "Sprite_Bg"; posY: -42; width: 620; height: 820 }
+    Sprite { name: "Sprite_Bg"; sprite: "well"; posY: -42; width: 620; height: 820 }
 
     ScrollList {
         name: "ScrollView_Events"

@@ -48,14 +48,14 @@ Widget {
                 name: "Item_Render"
 
                 Widget {
-                    Sprite { name: "Sprite_Bg"; sprite: "card"; pivot: Widget.Top; width: 576; height: condition.height + 140 }
+                    Sprite { name: "Sprite_Bg"; sprite: "card"; pivot: Widget.Top; width: 576; height: condition.height + 152 }
                     Paragraph { id: condition; name: "Label_Cond"; posX: -270; posY: -14; width: 540; fontSize: 23 }
                     Widget {
                         name: "Trans_Content"
-                        posY: -76 - condition.height
+                        posY: -74 - condition.height
 
                         IconStrip {
-                            posX: -280
+                            posX: -280; height: 148
 
                             Grid { name: "Grid_Left"; posX: 50 }
                             Sprite { name: "Sprite_Arrow"; sprite: "arrow"; pivot: Widget.Right; posY: 14; width: 36; height: 36 }

@@ -1,4 +1,4 @@
-// A wealth icon over its amount, which may be as long as "owned/price".
+// A wealth icon over its amount, which hangs a second line below the box for a long "owned/price".
 import Companion
 import "../../theme"
 
@@ -7,5 +7,10 @@ Widget {
     height: 108
 
     WealthIcon { name: "Sprite_Icon"; posY: 14; width: 78 }
-    Body { name: "Label_Count"; posY: -39; width: parent.width - 2; fontSize: 20; bold: true; effectColor: Theme.ink }
+    Body {
+        name: "Label_Count"
+        posY: -49; width: parent.width - 2; height: 46
+        align: Widget.Top; breakAfter: "/"
+        fontSize: 20; bold: true; effectColor: Theme.ink
+    }
 }

@@ -13,6 +13,7 @@ constexpr qreal kLineBox = 1.4;
 constexpr qreal kInkMargin = 5;
 constexpr qreal kOutlineWidth = 1.4;
 constexpr qreal kLongestSide = 8192;
+constexpr QChar kZeroWidthSpace{0x200B};
 
 // Text rarely lands on whole pixels; drawn twice as fine, it looks the same wherever it stands.
 qreal oversampled(qreal pixelsPerUnit) { return pixelsPerUnit < 2 ? pixelsPerUnit * 2 : pixelsPerUnit; }
@@ -83,9 +84,18 @@ QFont Label::font() const {
 
 qreal Label::lineBoxHeight() const { return std::round(fontSize_ * kLineBox); }
 
+std::vector<host::TextRun> Label::runs() const {
+  std::vector<host::TextRun> runs = host::parseMarkup(textValue(), faceMode());
+  if (breakAfter_.isEmpty()) return runs;
+  for (host::TextRun& run : runs)
+    run.text =
+        QString::fromStdString(run.text).replace(breakAfter_, breakAfter_ + kZeroWidthSpace).toStdString();
+  return runs;
+}
+
 const TextBlock& Label::block() {
   if (block_) return *block_;
-  block_.emplace(host::parseMarkup(textValue(), faceMode()), font(), faceStyle_ ? faceStyle_->size : 0);
+  block_.emplace(runs(), font(), faceStyle_ ? faceStyle_->size : 0);
   const qreal room = widthValid() && fit_ != Hug ? width() : maxWidth_;
   if (fit_ == Shrink) {
     block_->fit({room, heightValid() ? height() : lineBoxHeight()});

@@ -17,6 +17,8 @@ class Label : public Node, public host::LabelPeer {
   Q_PROPERTY(Fit fit MEMBER fit_ NOTIFY contentChanged)
   // For a label without a width of its own.
   Q_PROPERTY(qreal maxWidth MEMBER maxWidth_ NOTIFY contentChanged)
+  // A sign after which a line may break although no blank follows, as the slash in "8643600/80000".
+  Q_PROPERTY(QString breakAfter MEMBER breakAfter_ NOTIFY contentChanged)
   // Where the text stands in the box: one of the nine pivots, such as Widget.TopLeft.
   Q_PROPERTY(TransformOrigin align MEMBER align_ NOTIFY lookChanged)
   // The outline.
@@ -60,6 +62,7 @@ class Label : public Node, public host::LabelPeer {
   host::Faces faceMode() const { return faceStyle_ ? host::Faces::AsImages : host::Faces::AsText; }
   QFont font() const;
   qreal lineBoxHeight() const;
+  std::vector<host::TextRun> runs() const;
   const TextBlock& block();
   void measure();
   void placeFaces();
@@ -70,6 +73,7 @@ class Label : public Node, public host::LabelPeer {
   bool bold_ = false;
   Fit fit_ = Shrink;
   qreal maxWidth_ = 100'000;
+  QString breakAfter_;
   TransformOrigin align_ = Center;
   QColor effectColor_ = Qt::transparent;
   std::optional<FaceStyle> faceStyle_;
