@@ -11,7 +11,10 @@ Popup {
             posY: -388; width: 560; height: 116
 
             Sprite { name: "Sprite_skill"; sprite: "gear_socket"; posX: -216; width: 96; height: 96 }
-            Sprite { name: "Sprite_icon"; atlas: "skills"; posX: -216; width: 88; height: 88 }
+            Sprite { id: aura; name: "Sprite_icon"; atlas: "skills"; posX: -216; width: 88; height: 88 }
+            // Auras begin at the first mastery rank.
+            Sprite { sprite: "lock"; active: aura.sprite === ""; posX: -216; width: 52; height: 52; opacity: 0.7 }
+            Sprite { sprite: "divider"; active: aura.sprite === ""; posX: 54; width: 380; height: 12 }
             Title { name: "Label_skillName"; posX: 54; width: 404; fontSize: 28; align: Widget.Left }
         }
         ScrollView {

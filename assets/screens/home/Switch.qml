@@ -9,6 +9,7 @@ Sprite {
     property string toggleName
 
     sprite: "well"
+    blocksTaps: true
     width: 450
     height: 88
 

@@ -79,6 +79,9 @@ TEST_F(Home, TheSwitchesActAtOnceAndLastToTheNextRun) {
   EXPECT_TRUE(Shown("SettingPanel"));
   TapAt(0, -510);  // the tab bar lies there, beneath the popup's background
   EXPECT_FALSE(Shown("SettingPanel"));
+  Tap("HeadPanel/Sprite_HeadIcon");
+  Tap("SettingPanel");
+  EXPECT_FALSE(Shown("SettingPanel"));
 
   sound.music = "";
   Restart();
