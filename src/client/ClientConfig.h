@@ -28,6 +28,9 @@ struct ClientConfig : Single<ClientConfig> {
   std::optional<std::string> playId, token, district, srcsid, adultFlag, time, gameTime, adInfo, userIP, ptId;
   std::optional<std::string> serverIp, serverPort, version, chatIP, serverName, PlatName, battleReportUrl,
       gameId;
+  // The analytics record hands these two on as the kind of value that they came as.
+  bool playIdIsNumber = false;
+  bool districtIsNumber = false;
 
   std::string language = "en";
   host::LoginType chooseType = host::LoginType::Mirovane;

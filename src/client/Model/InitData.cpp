@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "client/ClientConfig.h"
+#include "client/Common/StringUtils.h"
 #include "client/Logic/Network.h"
 #include "client/Model/Activity/ActivityModel.h"
 #include "client/Model/Bag/BagModel.h"
@@ -27,13 +28,18 @@ void fillTeam(const proto::PanelViewRes& panel) {
   HeroModel::get().resetTeam(lead, panel);
 }
 
+nlohmann::json asReceived(const std::string& text, bool isNumber) {
+  const auto number = isNumber ? strings::toNumber(text) : std::nullopt;
+  return number ? nlohmann::json(*number) : nlohmann::json(text);
+}
+
 std::string loginRecordJson() {
   const ClientConfig& config = ClientConfig::get();
   const PlayerModel& player = PlayerModel::get();
   nlohmann::json record = {
       {"gameId", AppConst::isCN() ? kGameIdCN : kGameId}, {"role", player.name}, {"viplevel", player.vipNum}};
-  if (config.playId) record["account"] = *config.playId;
-  if (config.district) record["serverId"] = *config.district;
+  if (config.playId) record["account"] = asReceived(*config.playId, config.playIdIsNumber);
+  if (config.district) record["serverId"] = asReceived(*config.district, config.districtIsNumber);
   // Without `replace`, a name that is not UTF-8 would throw.
   return record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

@@ -45,6 +45,7 @@ TEST_F(Marquee, IdsBecomeNamesAndStrangersTextsStayLetters) {
   const std::pair<std::string, std::string> cases[] = {
       {R"(kind: 1 param { str: '{"cn":"你好","en":"Hello"}' })", "Hello"},
       {"kind: 1 param { str: '<font color=\"#ff0000\">[u]@{value}' }", "<font color=\"#ff0000\">[u]@{value}"},
+      {"kind: 1 param { str: '[42]' }", "[42]"},
       {"kind: 611 param { intv: 9141400 }", "Hero Trial"},
       {"kind: 1002" + player + "param { str: '1:0:500' }", "GoldX500"},
       {concat("kind: 685", player, "param { intv: ", mount, " }"), HorseUtil::getHorseName(mount)},

@@ -98,6 +98,7 @@ TEST_F(PlayerState, TheLoginIsRecordedWithTheAnalyticsService) {
   Restart();
   ClientConfig::get().playId = "player-1";
   ClientConfig::get().district = "2251420001";
+  ClientConfig::get().districtIsNumber = true;
   LogIn();
   EXPECT_EQ(fills, 1) << "the record is not waited for";
 
@@ -107,7 +108,7 @@ TEST_F(PlayerState, TheLoginIsRecordedWithTheAnalyticsService) {
               ElementsAre(Pair("data", testing::_), Pair("key", "access-key"), Pair("field", "1")));
   EXPECT_EQ(
       nlohmann::json::parse(request.form[0].second),
-      R"({"account": "player-1", "gameId": 160, "serverId": "2251420001", "role": "Aria", "viplevel": 5})"_json);
+      R"({"account": "player-1", "gameId": 160, "serverId": 2251420001, "role": "Aria", "viplevel": 5})"_json);
   EXPECT_THAT(web.requests, IsEmpty());
 
   LogIn(R"(playerInfo { player { name: "not \xff UTF-8" } })");

@@ -8,15 +8,16 @@ namespace {
 constexpr std::string_view kWelcome =
     "[ffd76a][b]Greetings, adventurer![/b][-]\n"
     "\n"
-    "I am the mobile companion of Solmere II. Wherever your road takes you, I will be at hand to help you:\n"
+    "I am the mobile companion of Solmere II. Wherever your road takes you, and however far from your "
+    "desk, I will be at hand to help you:\n"
     "\n"
-    "1. Claim your daily in-game benefits.\n"
+    "1. Claim your daily in-game benefits with a tap.\n"
     "2. Take the good mines in the Resource War.\n"
     "3. Learn about the game's latest events.\n"
     "4. Chat with friends in the world channel.\n"
-    "5. Receive helpful reminders.\n"
+    "5. Receive helpful reminders in good time.\n"
     "\n"
-    "I am still learning new tricks, and more features will follow.\n"
+    "I am still learning new tricks, and more features will follow before long.\n"
     "\n"
     "For the full adventure, with all its battles and stories, log in to the web game.\n"
     "See you in Solmere!";
@@ -33,7 +34,7 @@ constexpr std::string_view kWelcomeCN =
     "\n"
     "我还在不断学习新的本领，更多功能即将推出，敬请期待。\n"
     "\n"
-    "想要体验完整的冒险与战斗，请登录网页版游戏。";
+    "想体验完整的冒险，请登录网页版游戏。";
 
 }  // namespace
 

@@ -57,6 +57,8 @@ void storeLaunchVariables(const Json& data) {
   config.serverIp = text("status");  // here it is the socket's address
   config.serverPort = text("port");
   config.district = text("sid");
+  config.playIdIsNumber = memberOf(data, "account").is_number();
+  config.districtIsNumber = memberOf(data, "sid").is_number();
   config.version = text("version");
   config.chatIP = text("chatIP");
   config.serverName = text("sname");

@@ -22,7 +22,8 @@ constexpr int kPackedNumberKind = 630;
 // A text may be a JSON object that holds it in several languages.
 std::string inPlayersLanguage(const std::string& text) {
   const auto versions = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!versions.is_structured()) return text;
+  // An array names no languages, and a player may well be called "[42]".
+  if (!versions.is_object()) return text;
   const std::string& language = ClientConfig::get().language;
   for (const std::string& code : {language == "common" ? "cn" : language, std::string("en")}) {
     const auto version = versions.find(code);
