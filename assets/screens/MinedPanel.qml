@@ -42,10 +42,10 @@ Popup {
                         Sprite { name: "Sprite_Bg"; sprite: "card"; width: 560; height: 106 }
                         Sprite { id: held; name: "Sprite_Held"; sprite: "card_selected"; active: false; width: 564; height: 110 }
                         Sprite { name: "Sprite_Mine"; posX: -216; width: 112; height: 96 }
-                        Title { name: "Label_MinedTitle"; posX: -82; width: 142; height: 80; fontSize: 25; align: Widget.Left }
+                        Title { name: "Label_MinedTitle"; posX: -86; width: 134; height: 80; fontSize: 25; align: Widget.Left }
                         Widget {
                             name: "Trans_Rewards"
-                            posY: -11
+                            posX: -8; posY: -11
 
                             WealthIcon { name: "Sprite_RewardIcon1"; posX: 14; posY: 33; width: 38 }
                             Body { name: "Label_Reward1"; text: "–"; posX: 84; posY: 33; width: 90; fontSize: 21; align: Widget.Left }

@@ -1,11 +1,12 @@
 #include "client/Model/Sweep/SweepUtil.h"
 
 #include <algorithm>
-#include <limits>
+#include <map>
 
 #include "client/Common/ColorLib.h"
 #include "client/Common/LocaleConsts.h"
 #include "client/Common/LocaleMgr.h"
+#include "client/Common/Saturating.h"
 #include "client/Common/StringUtils.h"
 #include "client/Model/Player/PlayerModel.h"
 #include "client/Stc/StcMgr.h"
@@ -29,11 +30,6 @@ constexpr std::size_t kMostRewardsInBlock = 200;
 
 constexpr int kSweepableState = 1;
 constexpr int kChampionRank = 1;
-
-int64_t cappedSum(int64_t a, int64_t b) {
-  using Limits = std::numeric_limits<int64_t>;
-  return b > 0 ? std::min(a, Limits::max() - b) + b : std::max(a, Limits::min() - b) + b;
-}
 
 std::vector<StcPetWakeupPlayStageVo> stagesOf(int64_t chapterId) {
   return StcMgr::getVoArrByColumnValue<StcPetWakeupPlayStageVo>("chapter_id", chapterId);
@@ -76,7 +72,7 @@ void AddRewards(std::vector<WealthVo>& pending, const std::vector<WealthVo>& inc
     const auto same = std::ranges::find_if(
         pending, [&](const WealthVo& held) { return held.kind == reward.kind && held.sid == reward.sid; });
     if (same != pending.end()) {
-      same->count = cappedSum(same->count, reward.count);
+      same->count = saturating::add(same->count, reward.count);
     } else if (pending.size() < kMostRewardsInBlock) {
       pending.push_back(reward);
     } else {
