@@ -226,6 +226,16 @@ TEST_F(ChatWindow, TheTabBarOpensHidesAndBringsItBack) {
   EXPECT_THAT(InView(), ElementsAre("meanwhile"));
 }
 
+TEST_F(ChatWindow, TheShortcutOpensTheRetrievalWhetherMinimisedOrOpen) {
+  ShowWindow();
+  for (const char* next : {"Button_ShowHistory", "Button_Close"}) {
+    Tap("GameChatWindow/Button_Funs");
+    EXPECT_EQ(TextOf("SignPanel/Label_PanelTitle"), "Retrieval");
+    Tap("SignPanel/Button_Close");
+    Tap(concat("GameChatWindow/", next));
+  }
+}
+
 TEST_F(ChatWindow, StrangersAreDrawnLetterForLetter) {
   const std::string forged = "[ff0000][url=\"event:7|1\"]Join[/url][img src='01']";
   proto::PublicTalkNotify talk = said(forged);
@@ -253,6 +263,7 @@ TEST_F(ChatWindow, LinksReplaceTheTextAndBrokenOnesLeaveNoTrace) {
       {linked("TeamGuajiInvite:41"), "event:7|41"},
       {linked("battlefieldInviteKind:88"), "event:10|88"},
       {linked("AMStealSendChatKind:2030007"), "event:13|2030007"},
+      {linked("AMStealSendChatKind:10007"), "Old Diggings, Hill 1"},
       {linked("AM_HELP_REVENGE_CHAT_KIND:2030007:Corvin"), "Corvin is raiding"},
   };
   for (const auto& [talk, shown] : sound)
@@ -263,7 +274,8 @@ TEST_F(ChatWindow, LinksReplaceTheTextAndBrokenOnesLeaveNoTrace) {
        {linked("item"), linked("item", sword), linked("item", zipped("\xFF\xFF")), linked("item", zipped("")),
         linked("baowu", zipped("")), linked("item", zipped(sword + std::string(70'000, '\x18'))),
         linked("TeamGuajiInvite"), linked("battlefieldInviteKind:x"),
-        linked("AMStealSendChatKind:-9223372036854775808"), linked("AM_HELP_REVENGE_CHAT_KIND:2030007")}) {
+        linked("AMStealSendChatKind:-9223372036854775808"), linked("AMStealSendChatKind:20030007"),
+        linked("AM_HELP_REVENGE_CHAT_KIND:2030007")}) {
     Hear(broken);
   }
   Hear(said("still here"));

@@ -56,7 +56,7 @@ TEST_F(Links, MineNoticesNameTheAreaAndTheHill) {
   EXPECT_EQ(minePublicStealSendChat(kPoint), "I found a mine ripe for raiding: Copper Hills, Hill 2" +
                                                  Link("fff300", "13|1021005", " (Raid it)"));
   EXPECT_EQ(minePublicHelpSendChat(kPoint, "Bo"),
-            "Bo is raiding my mine at Copper Hills,  Hill 2! " + Link("fff300", "13|1021005", "Help"));
+            "Bo is raiding my mine at Copper Hills, Hill 2! " + Link("fff300", "13|1021005", "Help"));
 }
 
 TEST_F(Links, APlayersNameIsDrawnLetterForLetter) {

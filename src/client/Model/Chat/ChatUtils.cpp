@@ -1,7 +1,5 @@
 #include "client/Model/Chat/ChatUtils.h"
 
-#include <algorithm>
-
 #include "client/Common/StringUtils.h"
 #include "client/Logic/Network.h"
 #include "client/Model/Chat/ChatConsts.h"
@@ -18,6 +16,8 @@ namespace {
 using Shown = std::optional<std::string>;
 
 constexpr std::size_t kMostNameLetters = 40;
+// The text ids after these belong to other things than areas.
+constexpr int64_t kNamedMineAreas = 8;
 
 // A marker field reads "marker:id:name".
 enum MarkerPiece { kId = 1, kName, kPiecesRead };
@@ -36,9 +36,7 @@ std::optional<MinePointId> minePointOf(std::string_view marker) {
   const auto id = idOf(marker);
   if (!id) return std::nullopt;
   const MinePointId point{*id};
-  const bool isKnown = std::ranges::any_of(StcMgr::getMinePublicTable(),
-                                           [&](const auto& mine) { return mine.area == point.area(); });
-  return isKnown ? std::optional(point) : std::nullopt;
+  return *id >= 0 && point.area() < kNamedMineAreas ? std::optional(point) : std::nullopt;
 }
 
 bool unpack(const proto::ChatContent& content, google::protobuf::Message& record) {

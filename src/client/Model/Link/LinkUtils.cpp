@@ -123,7 +123,9 @@ std::string minePublicStealSendChat(MinePointId point) {
 }
 
 std::string minePublicHelpSendChat(MinePointId point, std::string_view name) {
-  const std::string place = concat(areaName(point), ' ', hillName(point));
+  // In spaced languages an area's name ends in a blank, for the notice above, which adds none.
+  const std::string area = areaName(point);
+  const std::string place = concat(area, area.ends_with(' ') ? "" : " ", hillName(point));
   return concat(LocaleMgr::getStr(Text::MineHelp, {host::escapeMarkup(name), place}), ' ',
                 mineLink(Text::MineHelpLink, point));
 }
