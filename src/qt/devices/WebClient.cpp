@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QMetaEnum>
 #include <QNetworkReply>
-#include <QSslConfiguration>
 #include <QTimer>
 
 #include "host/Concat.h"
@@ -47,17 +46,20 @@ host::Subscription WebClient::post(const std::string& url, const Form& form, Don
   return follow(manager().post(request, QByteArray::fromStdString(host::queryString(form))), std::move(done));
 }
 
-QNetworkRequest WebClient::requestFor(const std::string& url) const {
+QNetworkRequest WebClient::requestFor(const std::string& url) {
   const QUrl address = QUrl::fromEncoded(QByteArray::fromStdString(url));
   // Without a host Qt would read a local file.
   QNetworkRequest request(address.host().isEmpty() ? QUrl() : address);
-  if (address.scheme() == "https" && !furtherCertificates_.isEmpty()) {
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificates(QSslConfiguration::systemCaCertificates() +
-                          QSslCertificate::fromData(furtherCertificates_));
-    request.setSslConfiguration(tls);
-  }
+  if (address.scheme() == "https" && !furtherCertificates_.isEmpty()) request.setSslConfiguration(tls());
   return request;
+}
+
+// Kept, since reading the system's certificates takes longer than several frames.
+const QSslConfiguration& WebClient::tls() {
+  if (tls_) return *tls_;
+  tls_ = QSslConfiguration::defaultConfiguration();
+  tls_->addCaCertificates(QSslConfiguration::systemCaCertificates() + QSslCertificate::fromData(furtherCertificates_));
+  return *tls_;
 }
 
 QNetworkAccessManager& WebClient::manager() { return manager_ ? *manager_ : manager_.emplace(); }

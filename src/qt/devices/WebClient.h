@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QNetworkAccessManager>
+#include <QSslConfiguration>
 
 #include "host/Host.h"
 
@@ -19,11 +20,13 @@ class WebClient final : public host::Web {
   host::Subscription post(const std::string& url, const Form& form, Done done) override;
 
  private:
-  QNetworkRequest requestFor(const std::string& url) const;
+  QNetworkRequest requestFor(const std::string& url);
+  const QSslConfiguration& tls();
   QNetworkAccessManager& manager();
   host::Subscription follow(QNetworkReply* reply, Done done) const;
 
   QByteArray furtherCertificates_;
+  std::optional<QSslConfiguration> tls_;
   std::chrono::milliseconds timeLimit_;
   std::optional<QNetworkAccessManager> manager_;  // made at the first request, to keep the start quick
 };

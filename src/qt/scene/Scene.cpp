@@ -12,7 +12,7 @@ namespace qthost {
 namespace {
 
 // An avatar's default placement puts a hero's feet at canvas y = -130 and the head near y = 300.
-constexpr Camera kSceneCamera{.target = {0, -0.074f, 1}, .span = 2.51f};
+constexpr Camera kSceneCamera{.target = {0, 0.346f, 1}, .span = 1.59f};
 // Holds a winged costume, and the tallest mount, at the popups' placements.
 constexpr Camera kTextureCamera{.target = {-0.02f, -0.12f, 1}, .span = 1.16f};
 // Enough for a team, a wing and a mount.

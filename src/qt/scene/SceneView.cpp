@@ -3,10 +3,19 @@
 #include "qt/scene/Scene.h"
 
 namespace qthost {
+namespace {
+
+// No larger than a figure can reach, since a smoothed 3D picture costs 36 bytes for each of its pixels. The
+// scene's camera is set to suit.
+constexpr QSizeF kSize{540, 720};
+constexpr host::Vec3 kPosition{0, 190};
+
+}  // namespace
 
 SceneView::SceneView(QQuickItem* parent) : Node(parent) {
   setObjectName("SceneView");
-  setSize({host::kCanvasWidth, host::kCanvasHeight});
+  setSize(kSize);
+  setLocalPosition(kPosition);
 }
 
 void SceneView::componentComplete() {

@@ -1,5 +1,5 @@
-// Shows the scene's layer 0 at its own depth in a screen. It covers the canvas, but is transparent, and takes
-// the pointer only on a model's collider.
+// Shows the scene's layer 0 at its own depth in a screen. It covers the upper middle of the canvas, but is
+// transparent, and takes the pointer only on a model's collider.
 #pragma once
 
 #include <QPointer>

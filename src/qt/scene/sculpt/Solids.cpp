@@ -11,14 +11,14 @@ namespace qthost {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr int kCurveSteps = 4;
+constexpr int kCurveSteps = 3;
 constexpr int kCordSides = 4;
 
 // Enough sides for a circle of this radius, once placed, to look round.
 int sidesFor(float radius, const QMatrix4x4& transform) {
   constexpr int kFewest = 6;
   constexpr int kMost = 28;
-  constexpr float kSidesAtUnitRadius = 52;
+  constexpr float kSidesAtUnitRadius = 42;
   const float placed = transform.mapVector(QVector3D(radius, radius, radius)).length() / std::numbers::sqrt3;
   return std::clamp(qRound(kSidesAtUnitRadius * std::sqrt(placed)), kFewest, kMost);
 }
