@@ -24,7 +24,7 @@ class Player {
   std::string spriteOf(const std::string& path) { return must("get " + path).at("sprite"); }
   bool shows(const std::string& path) { return ask("get " + path).value("ok", false); }
   // Until the log holds the text that many times.
-  void waitForLog(const QString& text, int times);
+  void waitForLog(const QString& text, int times = 1);
 
   Process& process() { return process_; }
 

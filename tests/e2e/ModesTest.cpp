@@ -59,15 +59,10 @@ TEST_F(Modes, TheAbyssIsClimbedAsFarAsTheCharacterReachesInChina) {
 TEST_F(Modes, TheArenaIsSweptUpToItsScoreRewards) {
   Player& player = LogIn();
   // This screen shows no progress; the log tells how far it has come.
-  const auto awaitInLog = [&](const std::string& text) {
-    for (int look = 0; look < 200 && player.process().log().find(text) == std::string::npos; ++look)
-      player.play("sleep 50");
-    EXPECT_THAT(player.process().log(), testing::HasSubstr(text));
-  };
   player.play("open SweepArenaPanel");
-  awaitInLog("ArenaInfoRes");
+  player.waitForLog("ArenaInfoRes");
   player.play("tap SweepArenaPanel/Button_OK");
-  awaitInLog("SwapActionsInBatchRes");
+  player.waitForLog("SwapActionsInBatchRes");
 }
 
 TEST_F(Modes, AMineIsTakenHeldAndAbandoned) {
