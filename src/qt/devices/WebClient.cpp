@@ -58,7 +58,8 @@ QNetworkRequest WebClient::requestFor(const std::string& url) {
 const QSslConfiguration& WebClient::tls() {
   if (tls_) return *tls_;
   tls_ = QSslConfiguration::defaultConfiguration();
-  tls_->addCaCertificates(QSslConfiguration::systemCaCertificates() + QSslCertificate::fromData(furtherCertificates_));
+  tls_->addCaCertificates(QSslConfiguration::systemCaCertificates() +
+                          QSslCertificate::fromData(furtherCertificates_));
   return *tls_;
 }
 
