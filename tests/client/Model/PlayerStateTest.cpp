@@ -92,6 +92,14 @@ TEST_F(PlayerState, ALateBagOfAnEarlierFillDoesNotEndTheNextOne) {
   EXPECT_EQ(player().GetDiamond(), 150) << "totals that the new data does not name are kept";
 }
 
+TEST_F(PlayerState, HugeTotalsDoNotAddUpToADebt) {
+  const std::string most = concat(" count: ", INT64_MAX, " } ");
+  Receive(CMD::PLAYER_DATA_NOTIFY, "source { kind: 3" + most + "source { kind: 4" + most);
+  Receive(CMD::NORMAL_BAG, "items { itemId: 60111" + most + "items { itemId: 60111" + most);
+  EXPECT_EQ(player().GetDiamond(), INT64_MAX);
+  EXPECT_EQ(BagModel::get().getStcCount(60111), INT64_MAX);
+}
+
 TEST_F(PlayerState, TheLoginIsRecordedWithTheAnalyticsService) {
   settings.services.analytics = "http://127.0.0.1:9";
   settings.keys.analytics = "access-key";

@@ -1,4 +1,5 @@
 #include "client/Model/Player/PlayerModel.h"
+#include "client/Common/Saturating.h"
 
 #include "client/EventTypes.h"
 #include "client/Model/Bag/BagModel.h"
@@ -39,7 +40,7 @@ int64_t PlayerModel::GetWealthValue(int kind) const {
 }
 
 int64_t PlayerModel::GetDiamond() const {
-  return GetWealthValue(WealthConsts::DIAMOND) + GetWealthValue(WealthConsts::DIAMOND_BIND);
+  return saturating::add(GetWealthValue(WealthConsts::DIAMOND), GetWealthValue(WealthConsts::DIAMOND_BIND));
 }
 
 int64_t PlayerModel::getCountByWealthVo(const WealthVo& wealth) const {
