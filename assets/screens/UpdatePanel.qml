@@ -4,7 +4,6 @@ import "../theme"
 Popup {
     Frame {
         name: "Sprite_Bgkuang"
-        title: "Solmere II"
         width: 580; height: 760
 
         Sprite {

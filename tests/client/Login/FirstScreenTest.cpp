@@ -7,6 +7,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class FirstScreen : public rig::ClientTest {
  protected:
@@ -88,6 +89,23 @@ TEST_F(FirstScreen, ElevenTapsInOneWindowOpenTheLogOnce) {
   TapBackground(11);
   Wait(5s);
   EXPECT_FALSE(Shown("DebugView"));
+}
+
+TEST_F(FirstScreen, TheWelcomeNoticeNamesTheGameAsTheEditionsLogoDoes) {
+  struct Case {
+    bool china;
+    std::string name, foreignName;
+  };
+  for (const auto& [china, name, foreignName] :
+       {Case{false, "Solmere II", "索尔米尔"}, Case{true, "索尔米尔 II", "Solmere"}}) {
+    SCOPED_TRACE(name);
+    if (china) UseChinaEdition();
+    Restart();
+    Open(CtrlNames::UpdatePanel);
+    EXPECT_EQ(TextOf("UpdatePanel/Label_PanelTitle"), name);
+    EXPECT_THAT(TextOf("UpdatePanel/Label_Content"), HasSubstr(name));
+    EXPECT_THAT(TextOf("UpdatePanel"), Not(HasSubstr(foreignName)));
+  }
 }
 
 }  // namespace

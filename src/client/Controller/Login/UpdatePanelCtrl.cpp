@@ -25,7 +25,7 @@ constexpr std::string_view kWelcome =
 constexpr std::string_view kWelcomeCN =
     "[ffd76a][b]亲爱的冒险者，你好！[/b][-]\n"
     "\n"
-    "我是《Solmere II》的手机助手。无论你身在何处，我都会陪伴在你左右，随时为你效劳：\n"
+    "我是《索尔米尔 II》的手机助手。无论你身在何处，我都会陪伴在你左右，随时为你效劳：\n"
     "1. 领取游戏中的每日福利，一天也不错过。\n"
     "2. 在资源争夺战中抢占优质矿点。\n"
     "3. 第一时间了解游戏的最新活动。\n"
@@ -36,10 +36,15 @@ constexpr std::string_view kWelcomeCN =
     "\n"
     "想体验完整的冒险，请登录网页版游戏。";
 
+// The game's name as each edition's logo writes it.
+constexpr std::string_view kGameName = "Solmere II";
+constexpr std::string_view kGameNameCN = "索尔米尔 II";
+
 }  // namespace
 
 void UpdatePanelCtrl::Init() {
   OnTap(Button_ok, &UpdatePanelCtrl::Close);
+  Label_PanelTitle.setText(LocaleMgr::getVersionLang(kGameName, kGameNameCN));
   Label_Content.setText(LocaleMgr::getVersionLang(kWelcome, kWelcomeCN));
   Label_btn.setText(LocaleMgr::getStr(Text::OK));
 }
