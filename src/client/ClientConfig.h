@@ -31,6 +31,8 @@ struct ClientConfig : Single<ClientConfig> {
   // The analytics record hands these two on as the kind of value that they came as.
   bool playIdIsNumber = false;
   bool districtIsNumber = false;
+  // The game login has a field for the time of registration, which the client never learns.
+  std::string regTime;
 
   std::string language = "en";
   host::LoginType chooseType = host::LoginType::Mirovane;

@@ -23,7 +23,7 @@ const std::string kLaunch =
     "port":4000,"sid":"11","adult_flag":1,"time":5,"game_time":6,"ad_info":"x","ip":"1.2.3.4","op_id":592,
     "srcsid":12,"lang":"de"}})";
 const std::string kBrowser =
-    R"( resolution: 9 zvParam: "" weiduan: 0 flashVersion: "WIN 21,0,0,242" osInfo: "Window 7")";
+    R"( resolution: 9 zvParam: "" weiduan: 0 regTime: "" flashVersion: "WIN 21,0,0,242" osInfo: "Window 7")";
 const std::string kLaunchedLogin =
     kBrowser + R"( token: "secret-game" account: "9007199254740993" district: "11"
     adult: "1" gameTime: "6" time: "5" ip: "1.2.3.4" adInfo: "x" )";

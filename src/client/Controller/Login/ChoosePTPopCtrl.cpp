@@ -5,13 +5,16 @@
 namespace client {
 
 void ChoosePTPopCtrl::Init() {
-  OnTap(Button_MRV, [this] { Choose(host::LoginType::Mirovane); });
-  OnTap(Button_FB, [this] { Choose(host::LoginType::Facebook); });
+  OnTap(Button_MRV, &ChoosePTPopCtrl::ChooseMRV);
+  OnTap(Button_FB, &ChoosePTPopCtrl::ChooseFaceBook);
   Label_PanelTitle.setText("Choose");
   Label_tips.setText(
       "Facebook Login applies to players that access the game from Facebook Games platform. If you logged "
       "into the game from the Mirovane site using your Facebook account, please select Mirovane Login.");
 }
+
+void ChoosePTPopCtrl::ChooseMRV() { Choose(host::LoginType::Mirovane); }
+void ChoosePTPopCtrl::ChooseFaceBook() { Choose(host::LoginType::Facebook); }
 
 void ChoosePTPopCtrl::Choose(host::LoginType type) {
   ClientConfig::get().chooseType = type;

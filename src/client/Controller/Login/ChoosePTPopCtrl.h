@@ -11,6 +11,8 @@ class ChoosePTPopCtrl final : public ChoosePTPop {
 
  private:
   void Init() override;
+  void ChooseMRV();
+  void ChooseFaceBook();
   void Choose(host::LoginType type);
 
   std::function<void()> callBack_;

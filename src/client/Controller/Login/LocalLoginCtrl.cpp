@@ -2,7 +2,7 @@
 
 #include "client/Logic/UIManager.h"
 #include "client/Model/InitData.h"
-#include "client/Model/Login/GameEntry.h"
+#include "client/Model/Login/LoginRequest.h"
 #include "proto/login.pb.h"
 
 namespace client {

@@ -2,25 +2,20 @@
 
 #include "client/ClientConfig.h"
 #include "client/Common/LocaleMgr.h"
+#include "client/Common/Texts/Login.h"
 #include "client/Controller/Chat/GameChatWindowCtrl.h"
 #include "client/EventTypes.h"
 #include "client/Logic/Alert.h"
 #include "client/Logic/Network.h"
 #include "client/Logic/UIManager.h"
 #include "client/Model/InitData.h"
+#include "client/Model/Login/GameConnection.h"
+#include "client/Model/Login/LoginRequest.h"
 #include "client/View/Base/UIInterface.h"
 #include "host/Markup.h"
 #include "proto/login.pb.h"
 
 namespace client {
-namespace Text {
-constexpr int NoCharacterHere = 10602003;
-constexpr int AskingForEntry = 999000005;
-constexpr int AskingForLaunch = 999000006;
-constexpr int Connecting = 999000007;
-constexpr int LoadingPlayer = 999000008;
-}  // namespace Text
-
 namespace {
 
 constexpr std::size_t kSlots = 4;
@@ -52,7 +47,9 @@ void LoginGOCtrl::OnShow() {
   OnTap(Button_back, &Self::BackToLoginStart);
   Listen(CMD::ONLINE_SCENE_NOTIFY, &Self::OnLogin);
   Listen(Events::serverConnected, &Self::LoginHandle);
-  serverList_.emplace(account_.name, Bind(&Self::DoShowServerList));
+  serverList_.emplace(account_.name,
+                      Bind(AppConst::isCN() ? &Self::DoShowServerListCN : &Self::DoShowServerList));
+  slider_ = Sprite_ProgressBar_Energy;
   Sprite_loadingbar.setActive(false);
   Button_Start.setActive(false);
   if (ClientConfig::get().Debug) ConnectSocket();
@@ -72,16 +69,25 @@ void LoginGOCtrl::CheckShowUpdate() {
 }
 
 void LoginGOCtrl::DoShowServerList(std::vector<CharacterRecord> characters) {
-  if (!AppConst::isCN()) {
-    const bool facebook = accountSdk().LoginLocalData() == host::LoginType::Facebook;
-    Label_tips.setPosition(kPlatformLinePlace);
-    Label_tips.setText(facebook ? "You logined in FB" : "You logined in Mirovane");
-  }
+  const bool facebook = accountSdk().LoginLocalData() == host::LoginType::Facebook;
+  Label_tips.setPosition(kPlatformLinePlace);
+  Label_tips.setText(facebook ? "You logined in FB" : "You logined in Mirovane");
+  if (!ShowCharacters(std::move(characters))) return;
+  for (std::size_t index = 1; index <= kSlots; ++index) AddServerListItem(index);
+  EnterServerHandle(1);
+}
+
+void LoginGOCtrl::DoShowServerListCN(std::vector<CharacterRecord> characters) {
+  if (!ShowCharacters(std::move(characters))) return;
+  for (std::size_t index = 1; index <= kSlots; ++index) AddServerListItemCN(index);
+  EnterServerHandle(1);
+}
+
+bool LoginGOCtrl::ShowCharacters(std::vector<CharacterRecord> characters) {
   Button_Start.setActive(true);
   characters_ = std::move(characters);
-  if (characters_.empty()) return ShowBackState();
-  for (std::size_t slot = 0; slot < kSlots; ++slot) AddServerListItem(slot);
-  SelectSlot(0);
+  if (characters_.empty()) ShowBackState();
+  return !characters_.empty();
 }
 
 void LoginGOCtrl::ShowBackState() {
@@ -93,24 +99,32 @@ void LoginGOCtrl::ShowBackState() {
       "如果您是新用户或者没有玩过Solmere2，请先前往网页端体验游戏."));
 }
 
-void LoginGOCtrl::AddServerListItem(std::size_t slot) {
-  const Item_ServerList& item = slots_.emplace_back(CreateItem<Item_ServerList>());
-  const bool locked = slot >= characters_.size();
+void LoginGOCtrl::AddServerListItem(std::size_t index) {
+  const Item_ServerList& item = serverListAry_.emplace_back(CreateItem<Item_ServerList>());
+  const bool locked = index > characters_.size();
   item.Sprite_Locker.setActive(locked);
   if (locked) return;
 
-  const CharacterRecord& character = characters_[slot];
+  const CharacterRecord& character = characters_[index - 1];
   item.root.setName(concat(Item_ServerList::kName, character.level));
   item.Label_ServerName.setText(host::escapeMarkup(character.serverName));
   item.Label_UserName.setText(concat(host::escapeMarkup(character.name), "  Lv.", character.level));
-  OnTap(item.root, [this, slot] { SelectSlot(slot); });
+  OnTap(item.root, [this, index] { EnterServerHandle(index); });
 }
 
-void LoginGOCtrl::SelectSlot(std::size_t slot) {
-  selected_ = slot;
-  for (std::size_t each = 0; each < slots_.size(); ++each)
-    slots_[each].Sprite_Selected.setActive(each == slot);
-  ShowAvtar(characters_[slot]);
+// The China edition's records have been read into the same shape.
+void LoginGOCtrl::AddServerListItemCN(std::size_t index) { AddServerListItem(index); }
+
+void LoginGOCtrl::EnterServerHandle(std::size_t index) {
+  serverIndex_ = index;
+  UpdateServerListState();
+  ShowAvtar(characters_[index - 1]);
+}
+
+// Locked slots are never selected.
+void LoginGOCtrl::UpdateServerListState() {
+  for (std::size_t index = 1; index <= std::min(serverListAry_.size(), characters_.size()); ++index)
+    serverListAry_[index - 1].Sprite_Selected.setActive(index == serverIndex_);
 }
 
 void LoginGOCtrl::ShowAvtar(const CharacterRecord& character) {
@@ -127,16 +141,16 @@ void LoginGOCtrl::ClickHandle() {
 
 void LoginGOCtrl::BackToLoginStart() {
   accountSdk().setLoginLocalData(AppConst::isCN() ? host::LoginType::Mirovane : host::LoginType::None);
-  LeaveForFirstScreen();
+  goBack();
 }
 
-void LoginGOCtrl::LeaveForFirstScreen() {
+void LoginGOCtrl::goBack() {
   Close();
   UIManager::ShowUI(CtrlNames::LoginStart);
 }
 
 void LoginGOCtrl::EnterServer() {
-  entry_.emplace(account_, characters_[selected_],
+  entry_.emplace(account_, characters_[serverIndex_ - 1],
                  GameEntry::Steps{.gotEntryParameters = [this] { ShowProgress(Text::AskingForLaunch, 0.3); },
                                   .gotLaunchVariables = [this] { ConnectSocket(); }});
   Sprite_loadingbar.setActive(true);
@@ -148,13 +162,13 @@ void LoginGOCtrl::EnterServer() {
 
 void LoginGOCtrl::ShowProgress(int textId, double fraction) {
   Label_tips.setText(LocaleMgr::getStr(textId));
-  Sprite_ProgressBar_Energy.setValue(fraction);
+  slider_.setValue(fraction);
 }
 
 void LoginGOCtrl::Creep() {
-  const double fraction = Sprite_ProgressBar_Energy.value();
+  const double fraction = slider_.value();
   if (fraction >= kCreepLimit) creep_.cancel();
-  Sprite_ProgressBar_Energy.setValue(std::min(fraction + kCreepStep, kCreepLimit));
+  slider_.setValue(std::min(fraction + kCreepStep, kCreepLimit));
 }
 
 void LoginGOCtrl::ConnectSocket() {
@@ -178,7 +192,7 @@ void LoginGOCtrl::OnLogin(const proto::OnlineSceneNotify& scene) {
   if (!connecting_) return;
   if (scene.sceneid() == kNoCharacterScene) {
     logWarn("The account has no character on this server");
-    Alert::Show(LocaleMgr::getStr(Text::NoCharacterHere), Bind(&Self::LeaveForFirstScreen));
+    Alert::Show(LocaleMgr::getStr(Text::NoCharacterHere), Bind(&Self::goBack));
     return;
   }
   std::string& language = ClientConfig::get().language;
@@ -188,12 +202,12 @@ void LoginGOCtrl::OnLogin(const proto::OnlineSceneNotify& scene) {
 }
 
 void LoginGOCtrl::DataCompleteHandle() {
-  Sprite_ProgressBar_Energy.setValue(0.95);
+  slider_.setValue(0.95);
   UIInterface::LoadAtlas("items", Bind(&Self::atlasLoaded));
 }
 
 void LoginGOCtrl::atlasLoaded() {
-  Sprite_ProgressBar_Energy.setValue(1);
+  slider_.setValue(1);
   Close();
   UIManager::ShowUI(CtrlNames::RolePanel);
   UIManager::ShowUI(CtrlNames::BottomIconPanel);

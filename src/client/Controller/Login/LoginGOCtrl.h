@@ -24,13 +24,18 @@ class LoginGOCtrl final : public LoginGO {
 
   // Choosing
   void DoShowServerList(std::vector<CharacterRecord> characters);
+  void DoShowServerListCN(std::vector<CharacterRecord> characters);
+  // False, after showing the way back, when there is nobody to choose.
+  bool ShowCharacters(std::vector<CharacterRecord> characters);
   void ShowBackState();
-  void AddServerListItem(std::size_t slot);
-  void SelectSlot(std::size_t slot);
+  void AddServerListItem(std::size_t index);
+  void AddServerListItemCN(std::size_t index);
+  void EnterServerHandle(std::size_t index);
+  void UpdateServerListState();
   void ShowAvtar(const CharacterRecord& character);
   void ClickHandle();
   void BackToLoginStart();
-  void LeaveForFirstScreen();
+  void goBack();
 
   // Entering
   void EnterServer();
@@ -45,8 +50,10 @@ class LoginGOCtrl final : public LoginGO {
   LoginAccount account_;
   std::optional<ServerList> serverList_;
   std::vector<CharacterRecord> characters_;
-  std::vector<Item_ServerList> slots_;
-  std::size_t selected_ = 0;
+  // Counted from 1, as the slots are.
+  std::size_t serverIndex_ = 1;
+  std::vector<Item_ServerList> serverListAry_;
+  host::Slider slider_;
   PlayerAvatar avatar_;
   std::optional<GameEntry> entry_;
   bool connecting_ = false;

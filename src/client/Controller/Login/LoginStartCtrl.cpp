@@ -58,8 +58,8 @@ void LoginStartCtrl::Init() {
 
 void LoginStartCtrl::OnShow() {
   OnTap(Button_Start, &Self::LoginHandle);
-  OnTap(Texture_loginstartbg, [this] { ++clickCount_; });
-  OnTap(Button_Exit, [] { accountSdk().ChangeAccount(); });
+  OnTap(Texture_loginstartbg, &Self::openHandle);
+  OnTap(Button_Exit, &Self::ChangeAccountHandle);
   ShowNoAccount();
   if (remembersLogin() && !ClientConfig::get().Debug) accountSdk().CallInit(accountSdk().LoginLocalData());
   if (AppConst::isCN()) {
@@ -89,6 +89,12 @@ void LoginStartCtrl::LoginHandle() {
   Close();
   UIManager::ShowUI(CtrlNames::LoginGO, SdkAccount::get().account);
 }
+
+// Counts toward the hidden gesture that opens the debug view.
+void LoginStartCtrl::openHandle() { ++clickCount_; }
+
+// The labels change when the SDK reports the logout.
+void LoginStartCtrl::ChangeAccountHandle() { accountSdk().ChangeAccount(); }
 
 void LoginStartCtrl::Loop() {
   if (std::exchange(clickCount_, 0) <= kGestureTaps) return;

@@ -24,6 +24,8 @@ class LoginStartCtrl final : public LoginStart {
   void ShowAccount();
   void ShowNoAccount();
   void LoginHandle();
+  void openHandle();
+  void ChangeAccountHandle();
   void Loop();
 
   std::string argument_;

@@ -1,7 +1,8 @@
-// The way into one game server: its entry parameters, then its launch variables, then the login request.
+// The way into one game server through the web: its entry parameters, then its launch variables.
 #pragma once
 
 #include "client/Model/Login/LoginAccount.h"
+#include "client/Model/Login/WebService.h"
 #include "host/Host.h"
 
 namespace client {
@@ -19,22 +20,15 @@ class GameEntry {
   GameEntry(const GameEntry&) = delete;
 
  private:
+  void CallEnterServer();
+  void CallEnterServerCN();
+  void AskEntryParameters(const WebQuery& query);
   void GetFlashVar(const host::Web::Form& entryParameters);
 
+  LoginAccount account_;
   CharacterRecord character_;
   Steps steps_;
   Subscription query_;
 };
-
-// Connects to the edition's game server in ClientConfig. False when the messages cannot be described.
-bool connectToGameServer();
-
-// From the launch variables.
-void sendLoginRequest();
-// Signed here, for the edition's debug account.
-void sendDebugLoginRequest();
-
-// The scene that the server names when the account has no character on it.
-inline constexpr int kNoCharacterScene = 100;
 
 }  // namespace client
