@@ -74,8 +74,8 @@ void SignPanelCtrl::Init() {
   OnTap(GetSelfGameObj(), &Self::Close);
   OnTap(Button_Close, &Self::Close);
   OnTap(Button_OK, &Self::Close);
-  OnTap(Button_Gold, [this] { OfferToRetrieveAll(RetrievalPayment::Gold); });
-  OnTap(Button_Diamond, [this] { OfferToRetrieveAll(RetrievalPayment::Diamonds); });
+  OnTap(Button_Gold, &Self::OnAllGoldBtn);
+  OnTap(Button_Diamond, &Self::OnALLDiamondBtn);
   Listen(CMD::GET_SIGN_IN_INFO, &Self::onGetSignInReq);
   Listen(CMD::SIGN_IN, &Self::onSignInReq);
   Listen(CMD::RETRIVAL_INFO, &Self::ResourceBackInfo);
@@ -166,12 +166,12 @@ void SignPanelCtrl::UpdataResourceBackView() {
 void SignPanelCtrl::AddRetrievalRow(const Retrieval& offer, int position) {
   const auto row = CreateItem<Item_Retrieve>();
   row.root.setName(concat(Item_Retrieve::kName, position));
-  row.Label_Name.setText(LocaleMgr::getStr(LocaleConsts::CARDINAL_MODULE_NAME + offer.record.id));
-  row.Sprite_icon.setSpriteName(concat(offer.record.id));
+  row.Label_Name.setText(LocaleMgr::getStr(LocaleConsts::CARDINAL_MODULE_NAME + offer.mySignKey));
+  row.Sprite_icon.setSpriteName(concat(offer.mySignKey));
   row.Label_CostGold.setText(concat(offer.price(RetrievalPayment::Gold)));
   row.Label_CostDiamond.setText(concat(offer.price(RetrievalPayment::Diamonds)));
-  OnTap(row.Button_ItemGold, [this, offer] { RetrieveOne(offer, RetrievalPayment::Gold); });
-  OnTap(row.Button_ItemDiamond, [this, offer] { RetrieveOne(offer, RetrievalPayment::Diamonds); });
+  OnTap(row.Button_ItemGold, [this, offer] { OnGoldBtn(offer); });
+  OnTap(row.Button_ItemDiamond, [this, offer] { OnDiamondBtn(offer); });
 
   const std::vector<WealthVo> preview = offer.rewardsFor(RetrievalPayment::Gold);
   row.Widget_reward2.setActive(preview.size() > 1);
@@ -179,23 +179,37 @@ void SignPanelCtrl::AddRetrievalRow(const Retrieval& offer, int position) {
   if (preview.size() > 1) showReward(row.Sprite_reward2, row.Label_num2, preview[1]);
 }
 
+void SignPanelCtrl::OnGoldBtn(const Retrieval& offer) { RetrieveOne(offer, RetrievalPayment::Gold); }
+void SignPanelCtrl::OnDiamondBtn(const Retrieval& offer) { RetrieveOne(offer, RetrievalPayment::Diamonds); }
+
 void SignPanelCtrl::RetrieveOne(const Retrieval& offer, RetrievalPayment payment) {
   if (!canPay(offer.price(payment), payment))
     return Alert::Float(LocaleMgr::getStr(currencyOf(payment).notEnoughText));
-  ResourceSend(offer.record.id, payment);
+  ResourceSend(offer.mySignId, payment);
 }
 
-void SignPanelCtrl::OfferToRetrieveAll(RetrievalPayment payment) {
-  const int64_t price = ResourceBackModel::get().priceOfAll(payment);
+void SignPanelCtrl::OnAllGoldBtn() { OfferToRetrieveAll(RetrievalPayment::Gold, GetAllGoldPrice()); }
+void SignPanelCtrl::OnALLDiamondBtn() { OfferToRetrieveAll(RetrievalPayment::Diamonds, GetAllDiamPrice()); }
+
+void SignPanelCtrl::OfferToRetrieveAll(RetrievalPayment payment, int64_t price) {
+  const auto goNext = payment == RetrievalPayment::Gold ? &Self::AllGoldGoNext : &Self::AllDiamGoNext;
   // "Spend … to retrieve everything?"
-  Alert::Show(concat("是否花费", price, currencyOf(payment).chineseName, "一键挽回？"),
-              Bind([this, payment] { RetrieveAll(payment); }), /*hasClose=*/true);
+  Alert::Show(concat("是否花费", price, currencyOf(payment).chineseName, "一键挽回？"), Bind(goNext),
+              /*hasClose=*/true);
 }
 
-void SignPanelCtrl::RetrieveAll(RetrievalPayment payment) {
-  if (!canPay(ResourceBackModel::get().priceOfAll(payment), payment))
-    return Alert::Float(concat(currencyOf(payment).chineseName, "不足！"));  // "Not enough …!"
+// The price is asked again, since the player's wealth or the offers may have changed meanwhile.
+void SignPanelCtrl::AllGoldGoNext() { RetrieveAll(RetrievalPayment::Gold, GetAllGoldPrice()); }
+void SignPanelCtrl::AllDiamGoNext() { RetrieveAll(RetrievalPayment::Diamonds, GetAllDiamPrice()); }
+
+void SignPanelCtrl::RetrieveAll(RetrievalPayment payment, int64_t price) {
+  if (!canPay(price, payment)) return Alert::Float(concat(currencyOf(payment).chineseName, "不足！"));  // "Not enough …!"
   ResourceSend(kEveryFeature, payment);
+}
+
+int64_t SignPanelCtrl::GetAllGoldPrice() { return ResourceBackModel::get().priceOfAll(RetrievalPayment::Gold); }
+int64_t SignPanelCtrl::GetAllDiamPrice() {
+  return ResourceBackModel::get().priceOfAll(RetrievalPayment::Diamonds);
 }
 
 void SignPanelCtrl::ResourceSend(int64_t id, RetrievalPayment kind) {
@@ -214,7 +228,7 @@ void SignPanelCtrl::OnRewardRet() {
 void SignPanelCtrl::ShowRetrieved(const RetrievalRequest& request) const {
   std::vector<WealthVo> received;
   for (const Retrieval& offer : rewardAllArr_) {
-    if (request.id == kEveryFeature || request.id == offer.record.id)
+    if (request.id == kEveryFeature || request.id == offer.mySignId)
       std::ranges::move(offer.rewardsFor(request.kind), std::back_inserter(received));
   }
   if (!received.empty()) Alert::showGetItemsDisplayPanel(received);

@@ -20,14 +20,14 @@ int countOf(const google::protobuf::RepeatedPtrField<proto::RetrivalCount>& coun
 
 int64_t Retrieval::price(RetrievalPayment payment) const {
   const std::string& cost = payment == RetrievalPayment::Gold ? record.gold_price : record.diamond_price;
-  return saturating::multiply(WealthUtil::parseCostStr(cost).count, maxNum);
+  return saturating::multiply(WealthUtil::parseCostStr(cost).count, mySignMaxNum);
 }
 
 std::vector<WealthVo> Retrieval::rewardsFor(RetrievalPayment payment) const {
   const double share = payment == RetrievalPayment::Gold ? record.gold_per : record.diamond_per;
   std::vector<WealthVo> given = rewards;
   for (WealthVo& reward : given)
-    reward.count = saturating::toWhole(math::round(static_cast<double>(reward.count) * share * maxNum));
+    reward.count = saturating::toWhole(math::round(static_cast<double>(reward.count) * share * mySignMaxNum));
   return given;
 }
 
@@ -39,9 +39,9 @@ std::vector<Retrieval> ResourceBackModel::getRewardArr() const {
     const auto record = StcMgr::getSourceRetrivalVo(entry.key());
     if (!record) continue;
     Retrieval offer{*record, WealthUtil::rewardArrToWealthVoArr(entry.value()), getCurNum(entry.key()),
-                    getMaxNum(entry.key())};
+                    getMaxNum(entry.key()), record->id, entry.key()};
     // Without its count an entry has no price.
-    if (offer.curNum <= 0 && offer.maxNum >= 0) offers.push_back(std::move(offer));
+    if (offer.curNum <= 0 && offer.mySignMaxNum >= 0) offers.push_back(std::move(offer));
   }
   std::ranges::stable_sort(offers, {}, [](const Retrieval& offer) { return offer.record.sort; });
   return offers;

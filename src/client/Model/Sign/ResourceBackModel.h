@@ -21,7 +21,9 @@ struct Retrieval {
   StcSourceRetrivalVo record;
   std::vector<WealthVo> rewards;  // in full, for a count of 1
   int curNum = 0;                 // retrievals made
-  int maxNum = 0;                 // the count that multiplies prices and rewards
+  int mySignMaxNum = 0;           // the count that multiplies prices and rewards
+  int64_t mySignId = 0;           // the record's id, which a request names
+  int mySignKey = 0;              // the feature whose rewards these are
 };
 
 class ResourceBackModel : public Single<ResourceBackModel> {
