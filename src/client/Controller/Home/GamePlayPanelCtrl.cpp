@@ -43,7 +43,12 @@ void GamePlayPanelCtrl::AddFuncBtn(int featureId, ScreenName<int> screen) {
   card.Label_Func.setColor(isOpen ? ColorLib::C_WHITE : ColorLib::C_GRAY);
   card.Label_IsOpen.setText(isOpen ? "" : LocaleMgr::getStr(kOpensAtLevelText, {level}));
   card.root.setEnabled(isOpen);
-  if (isOpen) OnTap(card.root, [=] { UIManager::ShowUI(screen, featureId); });
+  if (isOpen) OnTap(card.root, [=, this] { OnFuncBtnClickHandler(featureId, screen); });
+}
+
+// The grid stays open beneath the mode's screen.
+void GamePlayPanelCtrl::OnFuncBtnClickHandler(int featureId, ScreenName<int> screen) {
+  UIManager::ShowUI(screen, featureId);
 }
 
 }  // namespace client

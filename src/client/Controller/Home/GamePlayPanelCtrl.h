@@ -9,6 +9,7 @@ namespace client {
 class GamePlayPanelCtrl final : public GamePlayPanel {
   void OnShow() override;
   void AddFuncBtn(int featureId, ScreenName<int> screen);
+  void OnFuncBtnClickHandler(int featureId, ScreenName<int> screen);
 };
 
 }  // namespace client

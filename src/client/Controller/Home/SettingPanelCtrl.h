@@ -9,8 +9,10 @@ class SettingPanelCtrl final : public SettingPanel {
   using Self = SettingPanelCtrl;
 
   void Init() override;
-  void ChangeMusic();
-  void ChangeSound();
+  void ChangeTab1();
+  void ChangeTab2();
+  void okHandle();
+  void DoClose();
 };
 
 }  // namespace client

@@ -11,13 +11,19 @@ class SystemNoticePanelCtrl final : public SystemNoticePanel {
   using Self = SystemNoticePanelCtrl;
 
   void Init() override;
+  void OnClose() override;
+  void AddSocketEvent();
+  void RemoveSocketEvent();
   void OnEventHandler(const proto::EventNotify& notice);
-  void PlayNext();
+  void DoAddNewTxt(std::string text);
+  void PlayAnime(std::string text);
   void Update();
 
+  bool isInAnime_ = false;
   std::deque<std::string> waitShowTxts_;
   double speed_ = 0;
   int curFrame_ = 0;
+  // Held only while a text scrolls, so that the marquee costs nothing at rest.
   Subscription scrolling_;
 };
 

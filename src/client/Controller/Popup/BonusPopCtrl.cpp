@@ -11,7 +11,7 @@ constexpr int Congratulations = 998000333;
 void BonusPopCtrl::Init() {
   Label_title.setText(LocaleMgr::getStr(Text::Congratulations));
   Label_btn.setText(LocaleMgr::getStr(Text::OK));
-  OnTap(Button_OK, &BonusPopCtrl::Close);
+  OnTap(Button_OK, &BonusPopCtrl::doClose);
 }
 
 void BonusPopCtrl::OnShow() {
@@ -22,5 +22,8 @@ void BonusPopCtrl::OnShow() {
     ShowWealthIcon(row.Sprite_icon, wealth);
   }
 }
+
+// Without a sound, unlike the alert.
+void BonusPopCtrl::doClose() { Close(); }
 
 }  // namespace client

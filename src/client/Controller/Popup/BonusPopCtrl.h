@@ -13,6 +13,7 @@ class BonusPopCtrl final : public BonusPop {
  private:
   void Init() override;
   void OnShow() override;
+  void doClose();
 
   std::vector<WealthVo> data_;
 };

@@ -1,6 +1,7 @@
-// The floating tip as a screen that can be opened by name. Alert::Float shows tips without it.
+// The floating tip by its screen name. Alert::Float alone builds tips, so one opened by name is handed to it.
 #pragma once
 
+#include "client/Logic/Alert.h"
 #include "client/View/UI/FloatUI.h"
 
 namespace client {
@@ -10,9 +11,10 @@ class FloatUICtrl final : public FloatUI {
   explicit FloatUICtrl(std::string text) : text_(std::move(text)) {}
 
  private:
+  // The tip is a free object of its own, so the screen has nothing left to do.
   void Init() override {
-    Label_tips.setText(text_);
-    GetSelfGameObj().onTweenFinished(Bind(&FloatUICtrl::Close));
+    Alert::Float(text_);
+    Close();
   }
 
   std::string text_;
