@@ -169,7 +169,8 @@ void ActivityProgressPanelCtrl::UpdateProgressItemInfo(const Row& row) const {
   const RowState state = deriveRowState(vo, costs);
   ActivityModel::get().setStatus(vo.activityId, reward.id(), state.status);
   const std::string progress = getProgressStr(vo);
-  item.Label_Cond.setText(concat(reward.reward_condition(), isExchange ? "" : progress, state.countLine));
+  const std::string count = state.count ? countLine(state.count->now, state.count->need) : "";
+  item.Label_Cond.setText(concat(reward.reward_condition(), isExchange ? "" : progress, count));
   item.Label_Progress.setText(isExchange ? progress : "");
   RefreshBtn(item.Button_GetReward, item.Label_GetReward, state.status, isExchange);
 }

@@ -23,6 +23,14 @@ inline constexpr int kExchangeKind = 2;
 inline constexpr int kFirstOption = 1;
 inline constexpr int kLastOption = 3;
 
+// The kinds of event page, and where their names start among the texts. The pages are told apart by their
+// rewards instead, so these only keep the browser game's numbering.
+inline constexpr int KIND_LANG_PREFIX = 60500000;
+inline constexpr int NORMAL_TYPE = 1;
+inline constexpr int LINK_TYPE = 2;
+inline constexpr int PROGRESS_TYPE = 3;
+inline constexpr int idArr[] = {NORMAL_TYPE, LINK_TYPE, PROGRESS_TYPE};
+
 // Values of `notice_position` whose events the browser game shows on screens of their own.
 inline constexpr int FESTIVAL_NOTICE_POSTION = 44;
 inline constexpr int anniversaryArr[] = {10, 11, 12, 13, 14, 15};
@@ -34,6 +42,9 @@ inline constexpr EventKey<> HIDE_ACTIVITY_NORMAL_PANEL{"HIDE_ACTIVITY_NORMAL_PAN
 // A reward of the kind that the open panel shows has become claimable.
 inline constexpr EventKey<> REPEATED_CHARGE_UPDATED{"REPEATED_CHARGE_UPDATED"};
 inline constexpr EventKey<> ACTIVITY_PROGRESS_UPDATED{"ACTIVITY_PROGRESS_UPDATED"};
+// Kept for the browser game's numbering of events; the module's red point travels as
+// MSG_SWITCH_MODULE_REN_POINT.
+inline constexpr EventKey<> EVT_ACTIVITY_RED_POINT{"EVT_ACTIVITY_RED_POINT"};
 
 // Old exchanges, whose limit and count are the `para1` of their condition and progress.
 inline constexpr int exchangeArr[] = {EVENT_EXCHANGE,
@@ -73,6 +84,8 @@ inline constexpr int notShowProgressArr[] = {EVENT_PASS_STAGE,
                                              EVENT_CROSS_ARENA_COUNTRY,
                                              EVENT_SUPERSCALE_HUORSE_SUIPIAN,
                                              EVENT_SUPERSCALE_FASHION_SUIPIAN};
+// Check points that the browser game leaves out of its own lists; nothing here needs to.
+inline constexpr int autoFilterArr[] = {EVENT_PLAYER_LOGINDAY, EVENT_CHARGE};
 inline constexpr int notShowProgressExchangeArr[] = {EVENT_SUPERSCALE_HUORSE_SUIPIAN,
                                                      EVENT_SUPERSCALE_FASHION_SUIPIAN};
 

@@ -9,6 +9,8 @@ namespace client {
 struct ActivityInfoVo {
   int64_t activityId = 0;
   proto::StaticActivityReward staticActivityReward;
+  // The option of a claim travels with the claim itself; this stays 0.
+  int activityRewardPos = 0;
 };
 
 }  // namespace client

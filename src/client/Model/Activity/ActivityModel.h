@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "client/Logic/PendingRequests.h"
@@ -51,6 +52,10 @@ class ActivityModel : public Single<ActivityModel>, public Subscriber {
 
   // The event whose detail panel is open, or null.
   StaticActivityPtr nowShowActivity;
+
+  // The ids of the rewards found to be new exchanges: paid for, on a condition that is not an old exchange's.
+  // It only grows, and outlives a reload of the events.
+  std::set<int64_t> newExchangeArr;
 
  private:
   using StaticRewards = std::map<int64_t, proto::StaticActivityReward>;

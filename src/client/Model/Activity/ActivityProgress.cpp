@@ -39,12 +39,13 @@ RowState deriveRowState(const ActivityInfoVo& vo, const std::vector<WealthVo>& c
 
   if (isCheckPara2CheckEvent(progress.kind()))
     return {claimableIf(progress.para2() >= condition.para2()),
-            countLine(progress.para2(), condition.para2())};
+            RowState::Count{std::min(progress.para2(), condition.para2()), condition.para2()}};
   if (reward.kind() == kExchangeKind) {
     const int64_t need = condition.para1();
     const bool isCounted = need != 0 && !isAmong(progress.kind(), notShowProgressExchangeArr);
-    return {claimableIf((need == 0 || progress.para1() >= need) && isAffordable),
-            isCounted ? countLine(progress.para1(), need) : ""};
+    RowState row{.status = claimableIf((need == 0 || progress.para1() >= need) && isAffordable)};
+    if (isCounted) row.count = {std::min(progress.para1(), need), need};
+    return row;
   }
   return {.status = isOpen ? claimableIf(isAffordable) : state.status()};
 }

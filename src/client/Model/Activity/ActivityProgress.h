@@ -1,6 +1,7 @@
 // What the three layouts of an event's detail panel work out from the player's progress.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "client/Model/Activity/ActivityInfoVo.h"
@@ -11,8 +12,14 @@ namespace client {
 // Reward rows
 
 struct RowState {
+  // How near an exchange is to opening, when that is counted.
+  struct Count {
+    int64_t now = 0;
+    int64_t need = 0;
+  };
+
   int status = 0;
-  std::string countLine;  // how near an exchange is to opening; may be empty
+  std::optional<Count> count;
 };
 
 // The server's status knows nothing of what the player owns, so exchanges are judged here.

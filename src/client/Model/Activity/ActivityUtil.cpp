@@ -114,11 +114,16 @@ bool isRightGender(const Reward& reward) {
 
 bool isOldExChangeEvent(const Reward& reward) { return isAmong(firstCondition(reward).id(), exchangeArr); }
 
+// Reward ids are unique only within their event, so the reward's own kind is asked as well: a plain reward
+// that shares its id with another event's exchange stays plain.
 bool isNewExChangeEvent(const Reward& reward) {
-  return reward.kind() == kExchangeKind && !isOldExChangeEvent(reward);
+  return reward.kind() == kExchangeKind && !isOldExChangeEvent(reward) &&
+         ActivityModel::get().newExchangeArr.contains(reward.id());
 }
 
 bool isExChangeEvent(const Reward& reward) {
+  if (reward.kind() == kExchangeKind && !isOldExChangeEvent(reward))
+    ActivityModel::get().newExchangeArr.insert(reward.id());
   return isOldExChangeEvent(reward) || isNewExChangeEvent(reward);
 }
 
