@@ -95,6 +95,22 @@ TEST_F(EventRules, ProgressTextsCountByTheirCheckPoint) {
   }
 }
 
+TEST_F(EventRules, ANewExchangeIsPaidForWhicheverEventSharesItsId) {
+  using namespace ActivityUtil;
+  const auto exchange = rig::parsed<proto::StaticActivityReward>("id: 7 kind: 2 function { id: 1001 }");
+  const auto plain = rig::parsed<proto::StaticActivityReward>("id: 7 kind: 1 function { id: 1001 }");
+  const auto old = rig::parsed<proto::StaticActivityReward>("id: 8 kind: 2 function { id: 1007 }");
+  EXPECT_FALSE(isNewExChangeEvent(exchange));
+  EXPECT_TRUE(isExChangeEvent(exchange));
+  EXPECT_TRUE(isExChangeEvent(exchange));
+  EXPECT_TRUE(isNewExChangeEvent(exchange));
+  EXPECT_FALSE(isExChangeEvent(plain));
+  EXPECT_FALSE(isNewExChangeEvent(plain));
+  EXPECT_TRUE(isExChangeEvent(old));
+  EXPECT_FALSE(isNewExChangeEvent(old));
+  EXPECT_THAT(model().newExchangeArr, ElementsAre(7));
+}
+
 TEST_F(EventRules, EachAnswerSettlesTheOldestClaim) {
   LoadOne(
       "ar { id: 3 reward: '1:0:3' } ar { id: 2 reward: '1:0:2' } "

@@ -1,4 +1,6 @@
 #include "client/Activity/EventsTest.h"
+#include "client/Controller/Activity/ActivityPanelCtrl.h"
+#include "client/Model/Activity/ActivityPool.h"
 #include "qt/widgets/Node.h"
 
 namespace client {
@@ -56,6 +58,29 @@ TEST_F(EventsPage, OneEntryIsOpenAtATimeAndTapsWaitForItsTween) {
   Wait(1s);
   EXPECT_FALSE(Shown("ActivityProgressPanel"));
   EXPECT_FALSE(model().nowShowActivity);
+}
+
+TEST_F(EventsPage, TheFirstEntryCanOpenByItselfFromAFilledPool) {
+  Load(Running(1, PlainRewards(2)) + Running(2));
+  Open(CtrlNames::ActivityPanel);
+  auto& page = *UIManager::GetUI<ActivityPanelCtrl>(CtrlNames::ActivityPanel);
+  page.PreloadPool();
+  Settle();
+  const auto [rows, hiddenRows] = ActivityPool::get().GetPool("ActivityProgressPanel", "Item_Render");
+  EXPECT_THAT(rows, IsEmpty());
+  EXPECT_EQ(hiddenRows.size(), 10);
+  EXPECT_FALSE(Shown("ActivityProgressPanel"));
+
+  page.ShowFirstActivityLater();
+  WaitTicks(1);
+  EXPECT_FALSE(Shown("ActivityProgressPanel"));
+  WaitTicks(1);
+  EXPECT_EQ(Count("ActivityProgressPanel/Item_Render"), 2);
+  EXPECT_EQ(ActivityPool::get().GetPool("ActivityProgressPanel", "Item_Render").second.size(), 8);
+  // No tween to wait for: the next tap is taken at once.
+  TapEntry(1);
+  Wait(1s);
+  EXPECT_EQ(model().nowShowActivity->id(), 2);
 }
 
 TEST_F(EventsPage, APanelThatIsStillLoadingEndsWithThePage) {

@@ -13,19 +13,34 @@ constexpr int ExchangeOK = 10000012;
 void ActivityExchangePopCtrl::OnShow() {
   Label_PanelTitle.setText(LocaleMgr::getStr(Text::ExchangeTitle));
   Label_btn.setText(LocaleMgr::getStr(Text::ExchangeOK));
-  // At either end the button is disabled.
-  OnTap(Button_Left, [this] { SetCount(curCount_ - 1); });
-  OnTap(Button_Right, [this] { SetCount(curCount_ + 1); });
+  OnTap(Button_Left, &Self::OnBtnLeftHandler);
+  OnTap(Button_Right, &Self::OnBtnRightHandler);
   OnTap(Button_OK, &Self::OnBtnOKHandler);
-  OnTap(Button_Close, &Self::Close);
-  leftItems_ = AddIcons(params_.costWVos, Grid_ItemLeft);
-  rightItems_ = AddIcons(params_.exchangeWVos, Grid_ItemRight);
+  OnTap(Button_Close, &Self::OnBtnClostHandler);
+  UpdateWealth();
   SetCount(1);
 }
 
+// At either end the button is disabled as well.
+void ActivityExchangePopCtrl::OnBtnLeftHandler() {
+  if (curCount_ > 1) SetCount(curCount_ - 1);
+}
+
+void ActivityExchangePopCtrl::OnBtnRightHandler() {
+  if (curCount_ < params_.buyMax) SetCount(curCount_ + 1);
+}
+
 void ActivityExchangePopCtrl::OnBtnOKHandler() {
-  if (params_.callBackFunc) params_.callBackFunc(curCount_);
+  if (params_.callBackFunc) params_.callBackFunc(curCount_, params_.callBackParams);
   Close();
+}
+
+// Nothing is handed back.
+void ActivityExchangePopCtrl::OnBtnClostHandler() { Close(); }
+
+void ActivityExchangePopCtrl::UpdateWealth() {
+  leftItems_ = AddIcons(params_.costWVos, Grid_ItemLeft);
+  rightItems_ = AddIcons(params_.exchangeWVos, Grid_ItemRight);
 }
 
 std::vector<ActivityExchangePop::Item_WealthRender> ActivityExchangePopCtrl::AddIcons(

@@ -1,6 +1,7 @@
 // Asks how many times to make an exchange.
 #pragma once
 
+#include "client/Model/Activity/ActivityInfoVo.h"
 #include "client/Model/Wealth/WealthVo.h"
 #include "client/View/UI/ActivityExchangePop.h"
 
@@ -11,7 +12,9 @@ struct ExchangeParams {
   std::vector<WealthVo> costWVos;
   std::vector<WealthVo> exchangeWVos;
   int buyMax = 1;
-  std::function<void(int count)> callBackFunc;  // runs on OK
+  // Runs on OK, with the count and the opener's `callBackParams` as they were given.
+  std::function<void(int count, const ActivityInfoVo& callBackParams)> callBackFunc;
+  ActivityInfoVo callBackParams;
 };
 
 class ActivityExchangePopCtrl final : public ActivityExchangePop {
@@ -22,7 +25,11 @@ class ActivityExchangePopCtrl final : public ActivityExchangePop {
   using Self = ActivityExchangePopCtrl;
 
   void OnShow() override;
+  void OnBtnLeftHandler();
+  void OnBtnRightHandler();
   void OnBtnOKHandler();
+  void OnBtnClostHandler();
+  void UpdateWealth();
   std::vector<Item_WealthRender> AddIcons(const std::vector<WealthVo>& wealth, const host::Grid& grid) const;
   void SetCount(int count);
   void UpdateWealthCount() const;

@@ -46,12 +46,15 @@ void ActivityPanelCtrl::OnRedPointChange(const RedPointChange& change) {
 }
 
 void ActivityPanelCtrl::UpdateRedPoints() const {
-  for (const Entry& entry : activityList_)
-    entry.item.Sprite_RedPoint.setActive(
-        ActivityModel::get().hasRedPoint(entry.dataSource->id(), CheckDiamond::Yes));
+  for (const Entry& entry : activityList_) CheckRedPoint(entry);
 }
 
-void ActivityPanelCtrl::OnActivityRenderClick(Entry& entry) {
+// Also takes back the claimable status of what the player cannot pay for.
+void ActivityPanelCtrl::CheckRedPoint(const Entry& entry) {
+  entry.item.Sprite_RedPoint.setActive(ActivityModel::get().hasRedPoint(entry.dataSource->id(), CheckDiamond::Yes));
+}
+
+void ActivityPanelCtrl::OnActivityRenderClick(Entry& entry, bool isTween) {
   const bool isLoading = curShowItem_ && !curShowItem_->showPanel->IsShow();
   if (isInTween_ || isLoading) return;
   if (curShowItem_ == &entry) return Fold(entry);
@@ -60,7 +63,7 @@ void ActivityPanelCtrl::OnActivityRenderClick(Entry& entry) {
   ActivityModel::get().nowShowActivity = entry.dataSource;
   curShowItem_ = &entry;
   entry.item.Sprite_SelectBg.setActive(true);
-  AddProgressContent(entry);
+  AddProgressContent(entry, isTween);
 }
 
 void ActivityPanelCtrl::OnHideCurPanel() {
@@ -71,7 +74,7 @@ void ActivityPanelCtrl::Fold(Entry& entry) {
   curShowItem_ = nullptr;
   entry.showPanel->ClearEventListener();
   entry.item.Sprite_SelectBg.setActive(false);
-  PlayTween(entry, host::TweenDirection::Backward, [&entry] { RemovePanel(entry); });
+  PlayTween(entry, host::TweenDirection::Backward, [this, &entry] { OnHideTweenCpl(entry, /*clear=*/true); });
 }
 
 void ActivityPanelCtrl::DropForAnother(Entry& open, const Entry& next) {
@@ -79,35 +82,59 @@ void ActivityPanelCtrl::DropForAnother(Entry& open, const Entry& next) {
   // it is scrolled to.
   if (next.index > open.index)
     Trans_Table.setY(Trans_Table.y() - open.showPanel->GetSelfGameObj().contentHeight());
-  RemovePanel(open);
+  OnHideTweenCpl(open, /*clear=*/false);
   open.item.Sprite_SelectBg.setActive(false);
   open.item.Sprite_RenderBg.onTweenFinished({});
   open.item.Sprite_RenderBg.playTween(host::TweenDirection::Backward);
 }
 
-void ActivityPanelCtrl::AddProgressContent(Entry& entry) {
+void ActivityPanelCtrl::AddProgressContent(Entry& entry, bool isTween) {
   entry.showPanel = std::make_unique<ActivityProgressPanelCtrl>();
-  entry.showPanel->LoadUI([this, &entry] { Expand(entry); });
+  entry.showPanel->LoadUI([this, &entry, isTween] { Expand(entry, isTween); });
 }
 
-void ActivityPanelCtrl::Expand(Entry& entry) {
+void ActivityPanelCtrl::Expand(Entry& entry, bool isTween) {
   ActivityProgressPanelCtrl& panel = *entry.showPanel;
   panel.Show();
   panel.SetWidth(Sprite_Bg.width() * Sprite_Bg.scale().x);
   panel.GetSelfGameObj().setParent(entry.item.Trans_Tween);
   panel.GetSelfGameObj().setPosition({.x = kPanelOffset - panel.Sprite_Bg.width()});
   panel.SetDataSource(entry.dataSource);
-  PlayTween(entry, host::TweenDirection::Forward);
+  if (isTween) return PlayTween(entry, host::TweenDirection::Forward, Bind(&Self::OnShowTweenCpl));
+  entry.item.Sprite_RenderBg.onTweenFinished({});
+  entry.item.Sprite_RenderBg.playTween(host::TweenDirection::Forward);
 }
 
 void ActivityPanelCtrl::PlayTween(const Entry& entry, host::TweenDirection direction,
                                   std::function<void()> finished) {
   isInTween_ = true;
-  entry.item.Sprite_RenderBg.onTweenFinished(Bind([this, finished = std::move(finished)] {
-    isInTween_ = false;
-    if (finished) finished();
-  }));
+  entry.item.Sprite_RenderBg.onTweenFinished(Bind(std::move(finished)));
   entry.item.Sprite_RenderBg.playTween(direction);
+}
+
+void ActivityPanelCtrl::OnShowTweenCpl() { isInTween_ = false; }
+
+// `clear` when the fold's own tween has ended; otherwise another entry takes over at once.
+void ActivityPanelCtrl::OnHideTweenCpl(Entry& entry, bool clear) {
+  if (clear) isInTween_ = false;
+  RemovePanel(entry);
+}
+
+void ActivityPanelCtrl::ShowFirstActivityLater() {
+  framesToFirstEntry_ = 2;
+  firstEntry_ = scheduler().onTick(Bind([this] {
+    if (--framesToFirstEntry_ > 0) return;
+    firstEntry_.cancel();
+    if (!activityList_.empty() && !curShowItem_) OnActivityRenderClick(activityList_.front(), /*isTween=*/false);
+  }));
+}
+
+void ActivityPanelCtrl::PreloadPool() {
+  preloadPanel_ = std::make_unique<ActivityProgressPanelCtrl>();
+  preloadPanel_->LoadUI(Bind([this] {
+    preloadPanel_->PreloadActivityPool();
+    preloadPanel_->Dispose();
+  }));
 }
 
 void ActivityPanelCtrl::RemovePanel(Entry& entry) {

@@ -10,6 +10,12 @@
 namespace client {
 
 class ActivityPanelCtrl final : public ActivityPanel {
+ public:
+  // Two frames after it is shown, the page can open its first entry by itself, without the tween.
+  void ShowFirstActivityLater();
+  // Fills the pool with what detail panels take, through a panel that nobody sees.
+  void PreloadPool();
+
  private:
   using Self = ActivityPanelCtrl;
 
@@ -26,20 +32,26 @@ class ActivityPanelCtrl final : public ActivityPanel {
   void AddActivityRender(const StaticActivityPtr& activity);
   void OnRedPointChange(const RedPointChange& change);
   void UpdateRedPoints() const;
+  static void CheckRedPoint(const Entry& entry);
 
-  void OnActivityRenderClick(Entry& entry);
+  void OnActivityRenderClick(Entry& entry, bool isTween = true);
   void OnHideCurPanel();
   void Fold(Entry& entry);
   void DropForAnother(Entry& open, const Entry& next);
-  void AddProgressContent(Entry& entry);
-  void Expand(Entry& entry);
+  void AddProgressContent(Entry& entry, bool isTween);
+  void Expand(Entry& entry, bool isTween);
   // Taps are ignored until it has ended.
-  void PlayTween(const Entry& entry, host::TweenDirection direction, std::function<void()> finished = {});
+  void PlayTween(const Entry& entry, host::TweenDirection direction, std::function<void()> finished);
+  void OnShowTweenCpl();
+  void OnHideTweenCpl(Entry& entry, bool clear);
   static void RemovePanel(Entry& entry);
 
   std::deque<Entry> activityList_;
   Entry* curShowItem_ = nullptr;
   bool isInTween_ = false;
+  int framesToFirstEntry_ = 0;
+  Subscription firstEntry_;
+  std::unique_ptr<ActivityProgressPanelCtrl> preloadPanel_;
 };
 
 }  // namespace client

@@ -39,10 +39,17 @@ std::vector<WealthVo> plainWealthOf(const std::string& cost) { return wealthOf(c
 
 }  // namespace
 
+void ActivityProgressPanelCtrl::Init() { gameObject_ = GetSelfGameObj(); }
+
 void ActivityProgressPanelCtrl::OnShow() {
-  Listen(EVT_REWARD_CPL, &Self::OnEventInfoUpdate);
-  OnTap(Button_Close, [] { Event::Broadcast(HIDE_ACTIVITY_NORMAL_PANEL); });
+  infoUpdateHandler_ = Event::AddListener(std::string(EVT_REWARD_CPL.text), Bind([this](const void*) {
+    OnEventInfoUpdate();
+  }));
+  OnTap(Button_Close, &Self::OnCloseClickHandler);
 }
+
+// The list folds the entry, as a tap on it would.
+void ActivityProgressPanelCtrl::OnCloseClickHandler() { Event::Broadcast(HIDE_ACTIVITY_NORMAL_PANEL); }
 
 void ActivityProgressPanelCtrl::SetWidth(double width) const { Sprite_Bg.setWidth(width - kSideMargins); }
 
@@ -73,7 +80,7 @@ void ActivityProgressPanelCtrl::OnEventInfoUpdate() {
 
 void ActivityProgressPanelCtrl::ClearEventListener() {
   ActivityModel::get().nowShowActivity = nullptr;
-  StopListening();
+  infoUpdateHandler_.cancel();
 }
 
 void ActivityProgressPanelCtrl::Dispose() {
@@ -84,6 +91,13 @@ void ActivityProgressPanelCtrl::Dispose() {
     ReturnIcons(row.item.Grid_Right);
   }
   Destroy();
+}
+
+void ActivityProgressPanelCtrl::PreloadActivityPool() const {
+  constexpr int kRows = 10;
+  constexpr int kIcons = 30;
+  ActivityPool::get().PreloadItem<Item_Render>(name(), gameObject_, kRows);
+  ActivityPool::get().PreloadItem<Item_WealthRender>(name(), gameObject_, kIcons);
 }
 
 void ActivityProgressPanelCtrl::UpdateTopInfo() const {
@@ -108,7 +122,7 @@ void ActivityProgressPanelCtrl::UpdateProgressWVo(const std::vector<WealthVo>& w
                                                   Amounts amounts) const {
   ReturnIcons(grid);
   for (const WealthVo& entry : wealth) {
-    const auto icon = ActivityPool::get().CreateItem<Item_WealthRender>(name(), GetSelfGameObj());
+    const auto icon = ActivityPool::get().CreateItem<Item_WealthRender>(name(), gameObject_);
     ShowWealthIconWithTip(icon.Sprite_Icon, entry);
     icon.Label_Count.setText(amounts == Amounts::WithOwned ? costText(entry) : concat(entry.showCount()));
     icon.root.setParent(grid);
@@ -132,19 +146,21 @@ void ActivityProgressPanelCtrl::RefreshBtn(const host::Button& button, const hos
 }
 
 void ActivityProgressPanelCtrl::SetNormalType() {
-  for (const ActivityInfoVo& vo : ActivityModel::get().getRewardVos(mainInfo_->id())) {
-    const auto item = ActivityPool::get().CreateItem<Item_Render>(name(), GetSelfGameObj());
-    item.root.setParent(Trans_Normal);
-    item.SetVisible(true);
-    OnTap(item.Button_GetReward, [this, vo] { OnBtnFunc(vo); });
-    progressRenders_.push_back({item, vo});
-  }
+  for (const ActivityInfoVo& vo : ActivityModel::get().getRewardVos(mainInfo_->id())) AddProgressRender(vo);
   UpdateNormalType();
 
   double rowsHeight = 0;
   for (const Row& row : progressRenders_)
     rowsHeight += row.item.Sprite_Bg.height() + 2 * Trans_Normal.padding();
   Sprite_Bg.setHeight(rowsHeight - Trans_Content.y() + kBottomMargin);
+}
+
+void ActivityProgressPanelCtrl::AddProgressRender(const ActivityInfoVo& vo) {
+  const auto item = ActivityPool::get().CreateItem<Item_Render>(name(), gameObject_);
+  item.root.setParent(Trans_Normal);
+  item.SetVisible(true);
+  OnTap(item.Button_GetReward, [this, vo] { OnBtnFunc(vo); });
+  progressRenders_.push_back({item, vo});
 }
 
 // The rows keep their order, so that none moves away under the finger.
@@ -185,13 +201,18 @@ void ActivityProgressPanelCtrl::ShowExchange(const Item_Render& item, const std:
 }
 
 void ActivityProgressPanelCtrl::OnBtnFunc(const ActivityInfoVo& vo) {
-  const auto claim = [vo](int count) { ActivityModel::get().getServerReward(vo, count, kFirstOption); };
   const proto::StaticActivityReward& reward = vo.staticActivityReward;
-  if (!isExChangeEvent(reward)) return claim(1);
+  if (!isExChangeEvent(reward)) return ActivityModel::get().getServerReward(vo, 1, kFirstOption);
 
   const std::vector<WealthVo> costs = plainWealthOf(reward.pay());
   if (const int most = mostExchanges(vo, costs); most > 0)
-    UIManager::ShowUI(CtrlNames::ActivityExchangePop, {costs, plainWealthOf(reward.reward()), most, claim});
+    UIManager::ShowUI(CtrlNames::ActivityExchangePop,
+                      {costs, plainWealthOf(reward.reward()), most, Bind(&Self::SelExchangeCountCpl), vo});
+}
+
+// The exchange popup's answer: how many times to make the exchange of `params`.
+void ActivityProgressPanelCtrl::SelExchangeCountCpl(int count, const ActivityInfoVo& params) {
+  ActivityModel::get().getServerReward(params, count, kFirstOption);
 }
 
 }  // namespace client

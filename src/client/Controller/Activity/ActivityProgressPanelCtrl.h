@@ -15,6 +15,8 @@ class ActivityProgressPanelCtrl final : public ActivityProgressPanel {
   // From here on it only shows its last state.
   void ClearEventListener();
   void Dispose();
+  // Fills the pool ahead of the panels to come.
+  void PreloadActivityPool() const;
 
  private:
   using Self = ActivityProgressPanelCtrl;
@@ -31,7 +33,9 @@ class ActivityProgressPanelCtrl final : public ActivityProgressPanel {
     ActivityInfoVo dataSource;
   };
 
+  void Init() override;
   void OnShow() override;
+  void OnCloseClickHandler();
   void OnEventInfoUpdate();
   void UpdateTopInfo() const;
   Layout ChooseLayout() const;
@@ -45,11 +49,13 @@ class ActivityProgressPanelCtrl final : public ActivityProgressPanel {
 
   // Reward rows
   void SetNormalType();
+  void AddProgressRender(const ActivityInfoVo& vo);
   void UpdateNormalType();
   void UpdateProgressItemInfo(const Row& row) const;
   void ShowExchange(const Item_Render& item, const std::vector<WealthVo>& costs,
                     const std::vector<WealthVo>& rewards) const;
   void OnBtnFunc(const ActivityInfoVo& vo);
+  void SelExchangeCountCpl(int count, const ActivityInfoVo& params);
 
   // Recurring recharge
   void SetRepeatType();
@@ -59,12 +65,17 @@ class ActivityProgressPanelCtrl final : public ActivityProgressPanel {
   // Cumulative progress
   void SetProgressType();
   void UpdateProgressType();
+  static bool sortFunctionPara(const proto::StaticActivityReward& a, const proto::StaticActivityReward& b);
   static void UpdateTreasureBox(const TreasureBox& box);
+  void OnSelTreasureBox(size_t index);
   void UpdateSelTreasureByIndex(size_t index);
   void UpdateProgressRewardRender(const Item_ProgressReward& option, const ActivityInfoVo& vo, int pos);
+  static void OnBtnGetProgressReward(const ActivityInfoVo& vo, int pos);
   void UpdateProgressSlider() const;
 
   StaticActivityPtr mainInfo_;
+  host::Widget gameObject_;
+  Subscription infoUpdateHandler_;
   Layout type_ = Layout::None;
   std::vector<Row> progressRenders_;
   std::vector<TreasureBox> treasureBoxList_;

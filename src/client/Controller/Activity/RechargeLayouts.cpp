@@ -62,21 +62,28 @@ void ActivityProgressPanelCtrl::OnGetRepeatReward() const {
     ActivityModel::get().getServerReward(*vo, RecurringRecharge::of(*vo).due(), kFirstOption);
 }
 
+// By threshold.
+bool ActivityProgressPanelCtrl::sortFunctionPara(const proto::StaticActivityReward& a,
+                                                 const proto::StaticActivityReward& b) {
+  return thresholdOf(a) < thresholdOf(b);
+}
+
 void ActivityProgressPanelCtrl::SetProgressType() {
-  auto& rewards = *mainInfo_->mutable_ar();
-  const bool countsRecharges = firstCondition(rewards[0]).id() == EVENT_ACCU_RECHARGE;
+  // Sorted where it is stored, so that the next opening finds it in this order too.
+  auto& curSortedRewardArr = *mainInfo_->mutable_ar();
+  const bool countsRecharges = firstCondition(curSortedRewardArr[0]).id() == EVENT_ACCU_RECHARGE;
   Label_RechargeProgress.setText(
       LocaleMgr::getStr(countsRecharges ? Text::DiamondsRecharged : Text::DiamondsSpent));
   Label_RuleProgress.setText(LocaleMgr::getStr(Text::BoxRewards));
 
-  std::ranges::stable_sort(rewards, {}, thresholdOf);
-  const double spacing = kBarWidth / rewards.size();
+  std::ranges::stable_sort(curSortedRewardArr, sortFunctionPara);
+  const double spacing = kBarWidth / curSortedRewardArr.size();
   Grid_TreasureBox.setX(kBarLeft + spacing);
   Grid_TreasureBox.setCellWidth(spacing);
-  for (const proto::StaticActivityReward& reward : rewards) {
+  for (const proto::StaticActivityReward& reward : curSortedRewardArr) {
     const auto item = CreateItem<Item_TBox>();
     item.Label_ChargeCount.setText(concat(thresholdOf(reward)));
-    OnTap(item.Button_TBox, [this, index = treasureBoxList_.size()] { UpdateSelTreasureByIndex(index); });
+    OnTap(item.Button_TBox, [this, index = treasureBoxList_.size()] { OnSelTreasureBox(index); });
     treasureBoxList_.push_back({item, {mainInfo_->id(), reward}});
   }
   treasureBoxList_.back().item.Sprite_Line.setActive(false);
@@ -97,6 +104,8 @@ void ActivityProgressPanelCtrl::UpdateTreasureBox(const TreasureBox& box) {
   box.item.Sprite_Light.setActive(status == STATUS_CAN_REWARD);
 }
 
+void ActivityProgressPanelCtrl::OnSelTreasureBox(size_t index) { UpdateSelTreasureByIndex(index); }
+
 void ActivityProgressPanelCtrl::UpdateSelTreasureByIndex(size_t index) {
   curSelTreasureIndex_ = index;
   const ActivityInfoVo& vo = treasureBoxList_[index].dataSource;
@@ -115,7 +124,12 @@ void ActivityProgressPanelCtrl::UpdateProgressRewardRender(const Item_ProgressRe
   UpdateProgressWVo(wealthOf(optionOf(vo.staticActivityReward, pos)), option.Grid_PRewardList);
   RefreshBtn(option.Button_GetProgressReward, option.Label_GetProgressReward,
              ActivityModel::get().getReward(vo).status());
-  OnTap(option.Button_GetProgressReward, [vo, pos] { ActivityModel::get().getServerReward(vo, 1, pos); });
+  OnTap(option.Button_GetProgressReward, [vo, pos] { OnBtnGetProgressReward(vo, pos); });
+}
+
+// Takes the option at `pos` of the selected box.
+void ActivityProgressPanelCtrl::OnBtnGetProgressReward(const ActivityInfoVo& vo, int pos) {
+  ActivityModel::get().getServerReward(vo, 1, pos);
 }
 
 void ActivityProgressPanelCtrl::UpdateProgressSlider() const {
