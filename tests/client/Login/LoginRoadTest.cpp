@@ -2,6 +2,7 @@
 #include "client/Common/LocaleMgr.h"
 #include "client/Model/Login/LoginAccount.h"
 #include "proto/login.pb.h"
+#include "client/View/UI/ServerListItem.h"
 #include "proto/player.pb.h"
 #include "rig/ClientTest.h"
 
@@ -72,6 +73,19 @@ class LoginRoad : public rig::ClientTest {
 
   double Progress() const { return WidgetAt("LoginGO/Sprite_ProgressBar_Energy").as<host::Slider>().value(); }
 };
+
+// No road shows it, but its asset stays whole.
+TEST_F(LoginRoad, AServerEntryLoadsByItself) {
+  struct Entry final : ServerListItem {};
+  Entry entry;
+  bool loaded = false;
+  entry.LoadUI([&] { loaded = true; });
+  Settle();
+  ASSERT_TRUE(loaded);
+  entry.Label_Level.setText("Lv.7");
+  EXPECT_EQ(entry.Label_Level.text(), "Lv.7");
+  EXPECT_THAT(problems, IsEmpty());
+}
 
 TEST_F(LoginRoad, ShowsTheFourHighestCharactersLetterForLetter) {
   OpenList();
