@@ -1,18 +1,16 @@
 #include "client/Controller/Activity/ActivityExchangePopCtrl.h"
 
 #include "client/Common/LocaleMgr.h"
+#include "client/Common/Texts/Activity.h"
+#include "client/Common/Texts/Shared.h"
 #include "client/Controller/Activity/CostText.h"
 #include "client/Controller/Popup/WealthIcon.h"
 
 namespace client {
-namespace Text {
-constexpr int ExchangeTitle = 50200402;
-constexpr int ExchangeOK = 10000012;
-}  // namespace Text
 
 void ActivityExchangePopCtrl::OnShow() {
-  Label_PanelTitle.setText(LocaleMgr::getStr(Text::ExchangeTitle));
-  Label_btn.setText(LocaleMgr::getStr(Text::ExchangeOK));
+  Label_PanelTitle.setText(LocaleMgr::getStr(Text::ActivityExchange));
+  Label_btn.setText(LocaleMgr::getStr(Text::Confirm));
   OnTap(Button_Left, &Self::OnBtnLeftHandler);
   OnTap(Button_Right, &Self::OnBtnRightHandler);
   OnTap(Button_OK, &Self::OnBtnOKHandler);

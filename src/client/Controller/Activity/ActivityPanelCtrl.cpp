@@ -2,14 +2,11 @@
 
 #include "client/Common/FeatureIds.h"
 #include "client/Common/LocaleMgr.h"
+#include "client/Common/Texts/Activity.h"
 #include "client/Model/Activity/ActivityConsts.h"
 #include "client/Model/Activity/ActivityPool.h"
 
 namespace client {
-namespace Text {
-constexpr int EventsTitle = 9060500;
-}
-
 namespace {
 
 // A detail panel stands this far to the right in its entry, less its own width.

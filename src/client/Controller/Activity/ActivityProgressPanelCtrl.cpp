@@ -2,6 +2,7 @@
 #include "client/Controller/Activity/ActivityProgressPanelCtrl.h"
 
 #include "client/Common/LocaleMgr.h"
+#include "client/Common/Texts/Activity.h"
 #include "client/Controller/Activity/ActivityExchangePopCtrl.h"
 #include "client/Controller/Activity/CostText.h"
 #include "client/Controller/Popup/WealthIcon.h"
@@ -10,15 +11,6 @@
 #include "client/Model/Activity/ActivityProgress.h"
 
 namespace client {
-namespace Text {
-constexpr int EventClaimTime = 60500001;
-constexpr int EventRunTime = 60500002;
-constexpr int EventRules = 60500003;
-constexpr int RewardClaim = 60500004;
-constexpr int RewardNotYet = 60500005;
-constexpr int RewardExchange = 50200402;
-constexpr int RewardDone = 41300087;
-}  // namespace Text
 
 using namespace ActivityConsts;
 using namespace ActivityUtil;
@@ -138,7 +130,7 @@ void ActivityProgressPanelCtrl::RefreshBtn(const host::Button& button, const hos
                                            bool isExchange) {
   if (!isKnownStatus(status)) return;
   const bool isClaimable = status == STATUS_CAN_REWARD;
-  const int claimText = isExchange ? Text::RewardExchange : Text::RewardClaim;
+  const int claimText = isExchange ? Text::ActivityExchange : Text::RewardClaim;
   const int idleText = status == STATUS_CPL ? Text::RewardDone : Text::RewardNotYet;
   caption.setText(LocaleMgr::getStr(isClaimable ? claimText : idleText));
   caption.setColor(isClaimable ? ColorLib::C_WHITE : ColorLib::C_GRAY);

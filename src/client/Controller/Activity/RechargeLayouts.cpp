@@ -2,20 +2,12 @@
 #include "client/Common/LocaleMgr.h"
 #include "client/Common/Saturating.h"
 #include "client/Common/StringUtils.h"
+#include "client/Common/Texts/Activity.h"
 #include "client/Controller/Activity/ActivityProgressPanelCtrl.h"
 #include "client/Model/Activity/ActivityProgress.h"
 #include "client/Model/Activity/ActivityUtil.h"
 
 namespace client {
-namespace Text {
-constexpr int RewardForEvery = 999902576;
-constexpr int RechargedSoFar = 999902577;
-constexpr int ClaimsLeft = 999902578;
-constexpr int ClaimsDue = 999902579;
-constexpr int DiamondsRecharged = 59050;
-constexpr int DiamondsSpent = 59053;
-constexpr int BoxRewards = 11200003;
-}  // namespace Text
 
 using namespace ActivityConsts;
 using namespace ActivityUtil;

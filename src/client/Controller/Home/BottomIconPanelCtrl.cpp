@@ -1,6 +1,7 @@
 #include "client/Controller/Home/BottomIconPanelCtrl.h"
 
 #include "client/Common/LocaleMgr.h"
+#include "client/Common/Texts/Home.h"
 #include "client/Common/functions.h"
 #include "client/Controller/Chat/GameChatWindowCtrl.h"
 #include "client/EventTypes.h"
@@ -8,14 +9,6 @@
 #include "client/Logic/UIManager.h"
 
 namespace client {
-namespace Text {
-constexpr int ChatTab = 9110500;
-constexpr int ModesTab = 41600020;
-constexpr int RoleTab = 30100002;
-constexpr int EventsTab = 999900066;
-constexpr int MallTab = 999900005;
-constexpr int MallNotOpen = 350000153;
-}  // namespace Text
 
 void BottomIconPanelCtrl::Init() {
   Label_friend.setText(LocaleMgr::getStr(Text::ChatTab));

@@ -5,6 +5,8 @@
 #include "client/Common/LocaleConsts.h"
 #include "client/Common/LocaleMgr.h"
 #include "client/Common/StcMgrUseNewUtil.h"
+#include "client/Common/Texts/Home.h"
+#include "client/Common/Texts/Sign.h"
 #include "client/Logic/UIManager.h"
 #include "client/Model/Player/PlayerModel.h"
 #include "client/Stc/StcMgr.h"
@@ -12,11 +14,8 @@
 namespace client {
 namespace {
 
-constexpr int kOpensAtLevelText = 41400007;
-constexpr int kRetrievalNameText = 109000001;
-
 int nameTextOf(int featureId) {
-  return featureId == Feature::Retrieval ? kRetrievalNameText
+  return featureId == Feature::Retrieval ? Text::RetrievalTitle
                                          : LocaleConsts::CARDINAL_MODULE_NAME_SPACE + featureId;
 }
 
@@ -41,7 +40,7 @@ void GamePlayPanelCtrl::AddFuncBtn(int featureId, ScreenName<int> screen) {
   card.Sprite_Emblem.setSpriteName(concat("mode_", featureId));
   card.Label_Func.setText(LocaleMgr::getStr(nameTextOf(featureId)));
   card.Label_Func.setColor(isOpen ? ColorLib::C_WHITE : ColorLib::C_GRAY);
-  card.Label_IsOpen.setText(isOpen ? "" : LocaleMgr::getStr(kOpensAtLevelText, {level}));
+  card.Label_IsOpen.setText(isOpen ? "" : LocaleMgr::getStr(Text::ModeOpensAtLevel, {level}));
   card.root.setEnabled(isOpen);
   if (isOpen) OnTap(card.root, [=, this] { OnFuncBtnClickHandler(featureId, screen); });
 }

@@ -2,6 +2,7 @@
 
 #include "client/Common/LocaleMgr.h"
 #include "client/Common/StringUtils.h"
+#include "client/Common/Texts/Home.h"
 #include "client/Common/functions.h"
 #include "client/EventTypes.h"
 #include "client/Logic/UIManager.h"
@@ -9,11 +10,6 @@
 #include "host/Markup.h"
 
 namespace client {
-namespace Text {
-constexpr int DataSite = 9090002;
-constexpr int TotalPower = 11800205;
-}  // namespace Text
-
 namespace {
 
 constexpr std::uint32_t kLevelYellow = 0xffe807;

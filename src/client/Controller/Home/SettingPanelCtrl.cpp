@@ -1,14 +1,10 @@
 #include "client/Controller/Home/SettingPanelCtrl.h"
 
 #include "client/Common/LocaleMgr.h"
+#include "client/Common/Texts/Home.h"
 #include "client/Common/functions.h"
 
 namespace client {
-namespace Text {
-constexpr int SettingsTitle = 9010900;
-constexpr int Music = 10900038;
-constexpr int SoundEffects = 9796020;
-}  // namespace Text
 
 void SettingPanelCtrl::Init() {
   OnTap(Button_OK, &Self::okHandle);

@@ -1,12 +1,10 @@
 #include "client/Controller/Popup/AlertPanelCtrl.h"
 
 #include "client/Common/LocaleMgr.h"
+#include "client/Common/Texts/Popup.h"
 #include "client/Common/functions.h"
 
 namespace client {
-namespace Text {
-constexpr int AlertTitle = 9010102;
-}
 
 void AlertPanelCtrl::Init() {
   Label_PanelTitle.setText(LocaleMgr::getStr(Text::AlertTitle));

@@ -1,12 +1,10 @@
 #include "client/Controller/Popup/BonusPopCtrl.h"
 
 #include "client/Common/LocaleMgr.h"
+#include "client/Common/Texts/Popup.h"
 #include "client/Controller/Popup/WealthIcon.h"
 
 namespace client {
-namespace Text {
-constexpr int Congratulations = 998000333;
-}
 
 void BonusPopCtrl::Init() {
   Label_title.setText(LocaleMgr::getStr(Text::Congratulations));

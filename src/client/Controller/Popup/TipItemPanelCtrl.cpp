@@ -5,19 +5,12 @@
 #include "client/Common/LocaleMgr.h"
 #include "client/Common/StcMgrUseNewUtil.h"
 #include "client/Common/StringUtils.h"
+#include "client/Common/Texts/Popup.h"
 #include "client/Controller/Popup/WealthIcon.h"
 #include "client/Model/Player/PlayerModel.h"
 #include "client/Model/Wealth/WealthUtil.h"
 
 namespace client {
-namespace Text {
-constexpr int NotForSale = 10000002;
-constexpr int UseLevel = 10000003;
-constexpr int SourceTitle = 10220005;
-constexpr int SetMarker = 10220006;
-constexpr int SalePriceTitle = 30610108;
-}  // namespace Text
-
 namespace {
 
 // Where the texts on the wealth kinds begin; add the kind.
@@ -26,7 +19,7 @@ struct KindTexts {
 };
 constexpr KindTexts kKindTexts{LocaleConsts::CARDINAL_WEALTH, LocaleConsts::CARDINAL_WEALTH_DESC,
                                LocaleConsts::CARDINAL_WEALTH_GET_POINT};
-constexpr KindTexts kKindTextsCN{11001000, 11002000, 11003000};
+constexpr KindTexts kKindTextsCN{Text::TipKindNameCN, Text::TipKindDescCN, Text::TipKindSourceCN};
 
 std::string useLevelText(std::int64_t needLevel) {
   if (needLevel <= 1) return "";

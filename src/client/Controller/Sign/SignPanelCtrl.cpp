@@ -3,6 +3,8 @@
 #include "client/Common/LocaleConsts.h"
 #include "client/Common/LocaleMgr.h"
 #include "client/Common/Saturating.h"
+#include "client/Common/Texts/Shared.h"
+#include "client/Common/Texts/Sign.h"
 #include "client/Controller/Popup/WealthIcon.h"
 #include "client/Logic/Alert.h"
 #include "client/Logic/Network.h"
@@ -12,18 +14,6 @@
 #include "wire/EC.h"
 
 namespace client {
-namespace Text {
-constexpr int SignInTitle = 999900011;
-constexpr int SignInClaim = 10700007;
-constexpr int SignedIn = 11500004;
-constexpr int VipDoubles = 11500000;
-constexpr int RetrievalTitle = 109000001;
-constexpr int RetrieveAllWithGold = 109000017;
-constexpr int RetrieveAllWithDiamonds = 109000018;
-constexpr int NothingToRetrieve = 50700017;
-constexpr int RetrievalOK = 10000012;
-}  // namespace Text
-
 namespace {
 
 constexpr int kEveryFeature = 0;
@@ -69,7 +59,7 @@ void SignPanelCtrl::Init() {
   Label_BtnGold.setText(LocaleMgr::getStr(Text::RetrieveAllWithGold));
   Label_BtnDiamond.setText(LocaleMgr::getStr(Text::RetrieveAllWithDiamonds));
   Label_tip.setText(LocaleMgr::getStr(Text::NothingToRetrieve));
-  Label_OK.setText(LocaleMgr::getStr(Text::RetrievalOK));
+  Label_OK.setText(LocaleMgr::getStr(Text::Confirm));
 
   OnTap(GetSelfGameObj(), &Self::Close);
   OnTap(Button_Close, &Self::Close);

@@ -5,14 +5,9 @@
 #include "client/Common/LocaleMgr.h"
 #include "client/Common/Saturating.h"
 #include "client/Common/StringUtils.h"
+#include "client/Common/Texts/Activity.h"
 #include "client/Common/TimeUtils.h"
 #include "client/Model/Player/PlayerModel.h"
-
-namespace client::Text {
-constexpr int ConditionProgress = 999000187;
-constexpr int SinceServerOpening = 999000188;
-constexpr int NoEndDate = 999000189;
-}  // namespace client::Text
 
 namespace client::ActivityUtil {
 
