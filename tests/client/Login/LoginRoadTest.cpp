@@ -1,8 +1,8 @@
 #include "client/ClientConfig.h"
 #include "client/Common/LocaleMgr.h"
 #include "client/Model/Login/LoginAccount.h"
-#include "proto/login.pb.h"
 #include "client/View/UI/ServerListItem.h"
+#include "proto/login.pb.h"
 #include "proto/player.pb.h"
 #include "rig/ClientTest.h"
 

@@ -48,7 +48,8 @@ void ActivityPanelCtrl::UpdateRedPoints() const {
 
 // Also takes back the claimable status of what the player cannot pay for.
 void ActivityPanelCtrl::CheckRedPoint(const Entry& entry) {
-  entry.item.Sprite_RedPoint.setActive(ActivityModel::get().hasRedPoint(entry.dataSource->id(), CheckDiamond::Yes));
+  entry.item.Sprite_RedPoint.setActive(
+      ActivityModel::get().hasRedPoint(entry.dataSource->id(), CheckDiamond::Yes));
 }
 
 void ActivityPanelCtrl::OnActivityRenderClick(Entry& entry, bool isTween) {
@@ -122,7 +123,8 @@ void ActivityPanelCtrl::ShowFirstActivityLater() {
   firstEntry_ = scheduler().onTick(Bind([this] {
     if (--framesToFirstEntry_ > 0) return;
     firstEntry_.cancel();
-    if (!activityList_.empty() && !curShowItem_) OnActivityRenderClick(activityList_.front(), /*isTween=*/false);
+    if (!activityList_.empty() && !curShowItem_)
+      OnActivityRenderClick(activityList_.front(), /*isTween=*/false);
   }));
 }
 

@@ -34,9 +34,8 @@ std::vector<WealthVo> plainWealthOf(const std::string& cost) { return wealthOf(c
 void ActivityProgressPanelCtrl::Init() { gameObject_ = GetSelfGameObj(); }
 
 void ActivityProgressPanelCtrl::OnShow() {
-  infoUpdateHandler_ = Event::AddListener(std::string(EVT_REWARD_CPL.text), Bind([this](const void*) {
-    OnEventInfoUpdate();
-  }));
+  infoUpdateHandler_ = Event::AddListener(std::string(EVT_REWARD_CPL.text),
+                                          Bind([this](const void*) { OnEventInfoUpdate(); }));
   OnTap(Button_Close, &Self::OnCloseClickHandler);
 }
 

@@ -193,11 +193,14 @@ void SignPanelCtrl::AllGoldGoNext() { RetrieveAll(RetrievalPayment::Gold, GetAll
 void SignPanelCtrl::AllDiamGoNext() { RetrieveAll(RetrievalPayment::Diamonds, GetAllDiamPrice()); }
 
 void SignPanelCtrl::RetrieveAll(RetrievalPayment payment, int64_t price) {
-  if (!canPay(price, payment)) return Alert::Float(concat(currencyOf(payment).chineseName, "不足！"));  // "Not enough …!"
+  if (!canPay(price, payment))
+    return Alert::Float(concat(currencyOf(payment).chineseName, "不足！"));  // "Not enough …!"
   ResourceSend(kEveryFeature, payment);
 }
 
-int64_t SignPanelCtrl::GetAllGoldPrice() { return ResourceBackModel::get().priceOfAll(RetrievalPayment::Gold); }
+int64_t SignPanelCtrl::GetAllGoldPrice() {
+  return ResourceBackModel::get().priceOfAll(RetrievalPayment::Gold);
+}
 int64_t SignPanelCtrl::GetAllDiamPrice() {
   return ResourceBackModel::get().priceOfAll(RetrievalPayment::Diamonds);
 }

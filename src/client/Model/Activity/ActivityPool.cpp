@@ -2,7 +2,6 @@
 
 #include "host/Concat.h"
 
-
 namespace client {
 
 ActivityPool::Pool& ActivityPool::poolOf(std::string_view uiName, std::string_view itemName) {

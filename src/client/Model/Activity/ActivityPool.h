@@ -59,7 +59,6 @@ class ActivityPool : public Single<ActivityPool> {
   }
 
  private:
-
   template <class Item>
   static Item makeOne(const host::Object& bindUIBase) {
     return UIInterface::OnCreateItems<Item>(bindUIBase, 1).front();

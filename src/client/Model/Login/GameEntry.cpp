@@ -74,21 +74,22 @@ GameEntry::GameEntry(const LoginAccount& account, CharacterRecord character, Ste
 
 void GameEntry::CallEnterServer() {
   const host::Settings::Services& services = settings().services;
-  const std::string values = concat("/game_id/", kGameId, "/server_id/", percentEncoded(character_.serverId),
-                                    "/app_id/", percentEncoded(account_.appId), "/token/",
-                                    percentEncoded(account_.token), "/account/", percentEncoded(account_.name),
-                                    "/lang/en-us");
+  const std::string values =
+      concat("/game_id/", kGameId, "/server_id/", percentEncoded(character_.serverId), "/app_id/",
+             percentEncoded(account_.appId), "/token/", percentEncoded(account_.token), "/account/",
+             percentEncoded(account_.name), "/lang/en-us");
   if (accountSdk().LoginLocalData() == host::LoginType::Facebook) {
     AskEntryParameters({"facebook_enter", concat(services.facebookEnter, "/mySever/getMobEnterUrl", values,
                                                  "/time/", deviceTime())});
   } else {
-    AskEntryParameters({"account_enter", concat(services.accountEnter, "/micro/default/GetMobEnterUrl", values)});
+    AskEntryParameters(
+        {"account_enter", concat(services.accountEnter, "/micro/default/GetMobEnterUrl", values)});
   }
 }
 
 void GameEntry::CallEnterServerCN() {
-  AskEntryParameters({"cn_enter", concat(settings().services.cnEnter, "/micro/login/index?game_id=", kGameIdCN,
-                                         "&server_id=", percentEncoded(character_.serverId),
+  AskEntryParameters({"cn_enter", concat(settings().services.cnEnter, "/micro/login/index?game_id=",
+                                         kGameIdCN, "&server_id=", percentEncoded(character_.serverId),
                                          "&token=", percentEncoded(account_.token))});
 }
 

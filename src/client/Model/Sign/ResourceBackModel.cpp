@@ -38,8 +38,12 @@ std::vector<Retrieval> ResourceBackModel::getRewardArr() const {
     if (!seen.insert(entry.key()).second) continue;
     const auto record = StcMgr::getSourceRetrivalVo(entry.key());
     if (!record) continue;
-    Retrieval offer{*record, WealthUtil::rewardArrToWealthVoArr(entry.value()), getCurNum(entry.key()),
-                    getMaxNum(entry.key()), record->id, entry.key()};
+    Retrieval offer{.record = *record,
+                    .rewards = WealthUtil::rewardArrToWealthVoArr(entry.value()),
+                    .curNum = getCurNum(entry.key()),
+                    .mySignMaxNum = getMaxNum(entry.key()),
+                    .mySignId = record->id,
+                    .mySignKey = entry.key()};
     // Without its count an entry has no price.
     if (offer.curNum <= 0 && offer.mySignMaxNum >= 0) offers.push_back(std::move(offer));
   }
