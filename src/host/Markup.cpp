@@ -17,8 +17,8 @@ constexpr std::size_t kLongestTag = 512;
 // The embeddings, overrides, isolates and marks that would turn the words around them; a stranger's text
 // can hold any of them unpaired.
 constexpr std::string_view kDirectionControls[] = {
-    "\u202A", "\u202B", "\u202C", "\u202D", "\u202E", "\u2066", "\u2067",
-    "\u2068", "\u2069", "\u200E", "\u200F", "\u061C",
+    "\u202A", "\u202B", "\u202C", "\u202D", "\u202E", "\u2066",
+    "\u2067", "\u2068", "\u2069", "\u200E", "\u200F", "\u061C",
 };
 
 std::size_t directionControlAtStart(std::string_view text) {

@@ -41,8 +41,8 @@ TEST(ChatWireText, ReceivedTextKeepsWhatIsSound) {
       {"ab^#@face1^#@99999999999999999999999", "ab"},
       {"你好^#@face1,face2^#@1,3", "你[img src='02']好"},
       {"ab^#@fa^#@1", host::escapeMarkup("a$b")},
-      {"$00 $01$42 $43$99", host::escapeMarkup("$00 ") + "[img src='01'][img src='42']" +
-                                host::escapeMarkup(" $43$99")},
+      {"$00 $01$42 $43$99",
+       host::escapeMarkup("$00 ") + "[img src='01'][img src='42']" + host::escapeMarkup(" $43$99")},
       {"ab^#@face0^#@1", host::escapeMarkup("a$00b")},
       {"a\xFF\xC0\x80\xED\xA0\x80z\xE4\xBD", "az"},
       {"one\ntwo\u2028three", "one two three"},

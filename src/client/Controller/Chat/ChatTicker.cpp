@@ -79,8 +79,8 @@ void ChatTicker::SwitchMiniLabelType() {
 }
 
 void ChatTicker::TickWhileSliding() {
-  const bool isSliding = isShowMiniChatLabel_ && miniLabelType_ == MiniLabelType::Normal &&
-                         tweenMiniChatLabelTargetX_ < 0;
+  const bool isSliding =
+      isShowMiniChatLabel_ && miniLabelType_ == MiniLabelType::Normal && tweenMiniChatLabelTargetX_ < 0;
   if (!inSight_ || !isSliding) return tick_.cancel();
   if (!tick_.pending()) tick_ = scheduler().onTick(Bind(&ChatTicker::Update));
 }

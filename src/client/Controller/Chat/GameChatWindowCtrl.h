@@ -51,9 +51,9 @@ class GameChatWindowCtrl final : public GameChatWindow {
   // Both are there from Init on.
   std::optional<ChatHistory> history_;
   std::optional<ChatTicker> ticker_;
-  std::vector<int> channels_;             // the groups that have a tab
-  std::vector<host::Toggle> channelTabs_;  // in the same order
-  std::size_t curChannelTabIndex_ = 1;    // from 1
+  std::vector<int> channels_;               // the groups that have a tab
+  std::vector<host::Toggle> channelTabs_;   // in the same order
+  std::size_t curChannelTabIndex_ = 1;      // from 1
   std::optional<ChatLine> curMiniChatObj_;  // the newest message of another player
   bool isActive_ = true;
   bool isShowMin_ = true;
