@@ -102,6 +102,14 @@ TEST_F(Arena, ChallengesTheWeakestUntilNoChallengeIsLeftThenClaims) {
   EXPECT_EQ(Remaining(), "");
 }
 
+TEST_F(Arena, ATapBeforeTheInfoSaysWhyAndAsksAgainAfterARefusal) {
+  TapSweep();
+  EXPECT_EQ(TextOf("FloatUI"), "The server is busy. Please try again shortly.");
+  Refuse(CMD::ARENA_INFO, EC::PARAM_ERROR);
+  TapSweep();
+  EXPECT_THAT(TakeSent(), ElementsAre(4030, 4030));
+}
+
 TEST_F(Arena, ATapActsOnWhatIsLeft) {
   const std::pair<const char*, std::vector<int>> cases[] = {
       {"residualTimes: 3 arenaPlayers { rank: 1 } canGetScoreReward: true", {}},

@@ -16,13 +16,19 @@ void SweepArenaPanelCtrl::InitArena() {
   ListenIn(listeners_, CMD::ARENA_CHANGE_ENEMY, &Self::ChangeEnemyCpl);
   ListenIn(listeners_, CMD::SWAP_ACTIONS_IN_BATCH, &Self::SwapActionsInBatchCpl);
   OnTap(Button_OK, &Self::SweepArena);
-  Network::Send(CMD::ARENA_INFO);
+  RequestCounts();
 }
 
 void SweepArenaPanelCtrl::DisposeArena() { listeners_.clear(); }
 
+void SweepArenaPanelCtrl::AskForCounts() { Network::Send(CMD::ARENA_INFO); }
+
+void SweepArenaPanelCtrl::StepRefused(int command) {
+  if (command == CMD::ARENA_INFO.number) CountingStopped();
+}
+
 void SweepArenaPanelCtrl::GetArenaInfoCpl(const proto::ArenaInfoRes& info) {
-  hasInfo_ = true;
+  CountsArrived();
   restSweepTimes_ = info.residualtimes();
   arenaPlayers_ = info.arenaplayers();
   canGetScoreReward_ = info.cangetscorereward();
@@ -30,7 +36,7 @@ void SweepArenaPanelCtrl::GetArenaInfoCpl(const proto::ArenaInfoRes& info) {
 }
 
 void SweepArenaPanelCtrl::SweepArena() {
-  if (!hasInfo_) return;
+  if (!CountsAreIn()) return;
   if (restSweepTimes_ > 0) return ChallengeWeakest();
   if (canGetScoreReward_) ClaimScoreRewards();
 }

@@ -18,6 +18,8 @@ class SweepArenaPanelCtrl final : public SweepScreen<SweepArenaPanel> {
 
   void InitMode() override { InitArena(); }
   void DisposeMode() override { DisposeArena(); }
+  void AskForCounts() override;
+  void StepRefused(int command) override;
   void InitArena();
   void DisposeArena();
   void GetArenaInfoCpl(const proto::ArenaInfoRes& info);
@@ -29,7 +31,6 @@ class SweepArenaPanelCtrl final : public SweepScreen<SweepArenaPanel> {
   void SwapActionsInBatchCpl();
 
   Listeners listeners_;
-  bool hasInfo_ = false;
   ArenaRules::ArenaPlayers arenaPlayers_;
   bool canGetScoreReward_ = false;
   std::vector<int64_t> swapIds_;
