@@ -44,6 +44,6 @@ void fuzz(std::string_view input) {
   talk.mutable_content()->set_content(std::string(text));
   for (const std::string& stream : {std::string(payload), deflated(payload)}) {
     talk.mutable_content()->set_extracontent(stream);
-    host::parseMarkup(headerOf(talk) + parseContent(talk).value_or(""), host::Faces::AsImages);
+    host::parseMarkup(headerOf(talk) + parseContent(talk).txt, host::Faces::AsImages);
   }
 }

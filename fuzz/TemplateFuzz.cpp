@@ -34,6 +34,7 @@ void fuzz(std::string_view input) {
   host::parseMarkup(LocaleMgr::format(lines.front(), params), host::Faces::AsImages);
 
   const std::string shown = LocaleMgr::format("[ff0000]@{value}[-]", {host::escapeMarkup(input)});
-  require(host::plainText(shown, host::Faces::AsImages) == host::unescapeMarkup(input),
+  // Only the controls of writing direction are left out.
+  require(host::plainText(shown, host::Faces::AsImages) == host::unescapeMarkup(host::escapeMarkup(input)),
           "an escaped parameter is drawn letter for letter");
 }

@@ -14,6 +14,20 @@ constexpr std::size_t kFaceDigits = 2;
 // Keeps the search for a tag's end short, however many brackets a text opens.
 constexpr std::size_t kLongestTag = 512;
 
+// The embeddings, overrides, isolates and marks that would turn the words around them; a stranger's text
+// can hold any of them unpaired.
+constexpr std::string_view kDirectionControls[] = {
+    "\u202A", "\u202B", "\u202C", "\u202D", "\u202E", "\u2066",
+    "\u2067", "\u2068", "\u2069", "\u200E", "\u200F", "\u061C",
+};
+
+std::size_t directionControlAtStart(std::string_view text) {
+  for (const std::string_view control : kDirectionControls) {
+    if (text.starts_with(control)) return control.size();
+  }
+  return 0;
+}
+
 // The twin of an ASCII letter is U+E000 plus its code: three bytes of UTF-8.
 constexpr std::size_t kTwinSize = 3;
 
@@ -188,12 +202,18 @@ std::string plainText(std::string_view markup, Faces faces) {
 
 std::string escapeMarkup(std::string_view text) {
   std::string escaped;
-  for (const char letter : text) {
+  while (!text.empty()) {
+    if (const std::size_t control = directionControlAtStart(text); control > 0) {
+      text.remove_prefix(control);
+      continue;
+    }
+    const char letter = text.front();
     if (kMeaningfulLetters.find(letter) == std::string_view::npos) {
       escaped += letter;
     } else {
       escaped += twinOf(letter);
     }
+    text.remove_prefix(1);
   }
   return escaped;
 }

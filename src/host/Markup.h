@@ -35,7 +35,8 @@ std::string plainText(std::string_view markup, Faces faces = Faces::AsText);
 
 // Makes a stranger's text safe to put anywhere in markup or in a text template: it is drawn letter for
 // letter. The few letters that could mean something are swapped for private-use twins, which no parser
-// knows and labels swap back; any other text is returned as it came.
+// knows and labels swap back. The controls of writing direction are left out, so that nothing in the text
+// can reorder the words around it. Any other text is returned as it came.
 std::string escapeMarkup(std::string_view text);
 std::string unescapeMarkup(std::string_view text);
 

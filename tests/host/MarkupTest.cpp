@@ -37,6 +37,14 @@ TEST(Markup, AnEscapedTextSurvivesEveryStageLetterForLetter) {
   EXPECT_EQ(escapeMarkup("Ordinary 文字, 100%!"), "Ordinary 文字, 100%!");
 }
 
+TEST(Markup, AnEscapedTextCannotTurnTheWordsAroundIt) {
+  const std::string controls[] = {"\u202A", "\u202B", "\u202C", "\u202D", "\u202E", "\u2066",
+                                  "\u2067", "\u2068", "\u2069", "\u200E", "\u200F", "\u061C"};
+  for (const std::string& control : controls) EXPECT_EQ(escapeMarkup(control + "Bob" + control), "Bob");
+  EXPECT_EQ(escapeMarkup("\u202E\u202EBob\u2069 שלום \u202C"), "Bob שלום ");
+  EXPECT_EQ(escapeMarkup("\u202F\u2065\u061B\u200D"), "\u202F\u2065\u061B\u200D");
+}
+
 TEST(Markup, FontsBecomeColours) {
   EXPECT_EQ(HtmlToUbb("<FONT color=\"#FFcc00\">a<font size='12'>b</font>c</font></font><br/>1 < 2 <b>x</b>"),
             "[ffcc00]abc[-]\n1 < 2 [b]x[/b]");

@@ -23,13 +23,19 @@ class Subscriber {
   // The handler takes the payload, or nothing.
   template <class Payload, class Handler>
   void Listen(EventKey<Payload> key, Handler handler) {
-    Hold(Event::AddListener(std::string(key.text), [call = Callable(handler)](const void* payload) {
+    Hold(Listening(key, handler));
+  }
+
+  // The same, for a listener that its owner may drop before the end.
+  template <class Payload, class Handler>
+  [[nodiscard]] Subscription Listening(EventKey<Payload> key, Handler handler) {
+    return Event::AddListener(std::string(key.text), [call = Callable(handler)](const void* payload) {
       if constexpr (std::is_invocable_v<decltype(call)>) {
         call();
       } else {
         call(*static_cast<const Payload*>(payload));
       }
-    }));
+    });
   }
 
   // The server may answer any command with a bare success status in place of its record. A handler that
@@ -37,7 +43,13 @@ class Subscriber {
   // takes nothing runs either way.
   template <class Request, class Reply, class Handler>
   void Listen(wire::Command<Request, Reply> command, Handler handler) {
-    Hold(Event::AddListener(concat(command.number), [=, call = Callable(handler)](const void* payload) {
+    Hold(Listening(command, handler));
+  }
+
+  // The same, for a listener that its owner may drop before the end.
+  template <class Request, class Reply, class Handler>
+  [[nodiscard]] Subscription Listening(wire::Command<Request, Reply> command, Handler handler) {
+    return Event::AddListener(concat(command.number), [=, call = Callable(handler)](const void* payload) {
       if constexpr (std::is_invocable_v<decltype(call)>) {
         call();
       } else {
@@ -50,7 +62,7 @@ class Subscriber {
           logWarn("Command ", command.number, " was answered without its record");
         }
       }
-    }));
+    });
   }
 
   // The server refused this command; the handler takes the error code.

@@ -14,9 +14,12 @@ namespace client {
 namespace {
 
 using rig::Holds;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr int64_t kOwnId = 9007199254740993;
 const std::string kTicker = "GameChatWindow/Trans_PanelContent1/Label_TextMini";
@@ -254,6 +257,34 @@ TEST_F(ChatWindow, StrangersAreDrawnLetterForLetter) {
   EXPECT_LT(RectOf("GameChatRender[1]/Sprite_Bg").height(), 800);
 }
 
+TEST_F(ChatWindow, StrangersCannotTurnOurWordsAround) {
+  const std::string help = ChatUtils::parseContent(linked("AM_HELP_REVENGE_CHAT_KIND:2030007:\u202eBob")).txt;
+  EXPECT_THAT(help, HasSubstr("Bob is raiding"));
+  EXPECT_THAT(help, Not(HasSubstr("\u202e")));
+
+  proto::PublicTalkNotify talk = said("\u2067olleh\u202c \u200fdone\u061c");
+  talk.set_name("\u202eNyx\u2066");
+  ShowWindow();
+  Hear(talk);
+  EXPECT_EQ(TextOf("GameChatWindow/Label_Name"), "Nyx");
+  EXPECT_EQ(TextOf(kTicker), "olleh done");
+}
+
+TEST_F(ChatWindow, AFaceThatNoLongerFitsAddsNothing) {
+  OpenHistory();
+  for (const std::size_t typed : {197, 199}) {
+    Type("Input_Chat", std::string(typed, 'a'));
+    Tap("Button_Face");
+    Tap("Item_Face[4]");
+    EXPECT_FALSE(Shown("Trans_SelFace"));
+  }
+  EXPECT_EQ(TextOf("Input_Chat"), std::string(199, 'a'));
+  Type("Input_Chat", std::string(197, 'a'));
+  Tap("Button_Face");
+  Tap("Item_Face[41]");
+  EXPECT_EQ(TextOf("Input_Chat"), std::string(197, 'a') + "$42");
+}
+
 TEST_F(ChatWindow, LinksReplaceTheTextAndBrokenOnesLeaveNoTrace) {
   const std::string sword = rig::parsed<proto::Item>("itemId: 16110").SerializeAsString();
   const std::string treasure = rig::parsed<proto::BaoWu>("baseId: 18030").SerializeAsString();
@@ -264,10 +295,14 @@ TEST_F(ChatWindow, LinksReplaceTheTextAndBrokenOnesLeaveNoTrace) {
       {linked("battlefieldInviteKind:88"), "event:10|88"},
       {linked("AMStealSendChatKind:2030007"), "event:13|2030007"},
       {linked("AMStealSendChatKind:10007"), "Old Diggings, Hill 1"},
+      {linked("AMStealSendChatKind:6030007"), "World's Root, Hill 3"},
       {linked("AM_HELP_REVENGE_CHAT_KIND:2030007:Corvin"), "Corvin is raiding"},
   };
-  for (const auto& [talk, shown] : sound)
-    EXPECT_THAT(ChatUtils::parseContent(talk), Optional(HasSubstr(shown)));
+  for (const auto& [talk, shown] : sound) {
+    EXPECT_THAT(ChatUtils::parseContent(talk),
+                AllOf(Field(&ChatUtils::ParsedContent::type, ChatUtils::NORMAL_CONTENT),
+                      Field(&ChatUtils::ParsedContent::txt, HasSubstr(shown))));
+  }
 
   OpenHistory();
   for (const auto& broken :
@@ -275,7 +310,8 @@ TEST_F(ChatWindow, LinksReplaceTheTextAndBrokenOnesLeaveNoTrace) {
         linked("baowu", zipped("")), linked("item", zipped(sword + std::string(70'000, '\x18'))),
         linked("TeamGuajiInvite"), linked("battlefieldInviteKind:x"),
         linked("AMStealSendChatKind:-9223372036854775808"), linked("AMStealSendChatKind:20030007"),
-        linked("AM_HELP_REVENGE_CHAT_KIND:2030007")}) {
+        linked("AMStealSendChatKind:7010007"), linked("AMStealSendChatKind:8010007"),
+        linked("AM_HELP_REVENGE_CHAT_KIND:7010007:Corvin"), linked("AM_HELP_REVENGE_CHAT_KIND:2030007")}) {
     Hear(broken);
   }
   Hear(said("still here"));

@@ -51,6 +51,8 @@ TEST_F(Marquee, IdsBecomeNamesAndStrangersTextsStayLetters) {
       {concat("kind: 685", player, "param { intv: ", mount, " }"), HorseUtil::getHorseName(mount)},
       {"kind: 1000" + player + "param { intv: 11110 }", LocaleMgr::getStr(201001)},
       {"kind: 100" + player + "param { intv: 60 }", "[b]Eve"},
+      {"kind: 1 param { str: 'ab\u202ecd\u2066' }", "abcd"},
+      {"kind: 100 param { player { id: 5 name: 'E\u202eve' } } param { intv: 60 }", "Eve"},
   };
   for (const auto& [notice, part] : cases) EXPECT_THAT(Drawn(notice), ElementsAre(HasSubstr(part)));
   EXPECT_THAT(Drawn(concat("kind: 630", player, "param { intv: ", mount, " } param { intv: 35 }")),

@@ -91,6 +91,15 @@ TEST_F(Mining, LosesAFightWinsOneAndAbandonsThePoint) {
   EXPECT_EQ(TextOf("MinedPanel/Label_RCount1"), "60");
 }
 
+TEST_F(Mining, AFightAnsweredWithoutItsResultStillAsksForTheAttempts) {
+  OpenOnFirstHill();
+  TapCard(1);
+  Succeed(CMD::MINE_FIGHT);
+  EXPECT_THAT(TakeSent(), ElementsAre(5444, 5456));
+  EXPECT_EQ(Cards().at(0), "Occupy");
+  EXPECT_FALSE(Shown("FloatUI"));
+}
+
 TEST_F(Mining, AHoldingLiesOnTheHillOfItsRequest) {
   OpenOnFirstHill();
   TapCard(1);

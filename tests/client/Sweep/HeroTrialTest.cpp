@@ -89,17 +89,37 @@ TEST_F(HeroTrial, MergesRewardsAndStacksTheNewestBlockOnTop) {
   EXPECT_TRUE(Shown("TipItemPanel"));
 }
 
-TEST_F(HeroTrial, ATapWaitsForTheCountsAndARefusedTypeEndsThemEarly) {
+TEST_F(HeroTrial, ATapBeforeTheCountsSaysWhyAndAsksForThemAfterARefusal) {
   OpenScreen();
   TapSweep();
-  EXPECT_FALSE(Shown("FloatUI"));
+  EXPECT_EQ(TextOf("FloatUI"), "The server is busy. Please try again shortly.");
+  Refuse(kInfo, EC::PARAM_ERROR);
+  TapSweep();
+  EXPECT_THAT(TakeSent(), ElementsAre(7201, 7201));
   Receive(kInfo, "infos { typeid: 100 ChallengeTimes: 2 } infos { typeid: 200 ChallengeTimes: 2 }");
   Receive(kNode, "nanduinfos { id: 100 state: 1 }");
-  EXPECT_THAT(TakeSent(), ElementsAre(7201, 7202, 7202));
+  TapSweep();
+  EXPECT_EQ(Button(), "Sweep");
+  EXPECT_THAT(TakeSent(), ElementsAre(7202, 7202));
+
+  // What was counted before a refused type can still be swept.
   Refuse(kNode, EC::PARAM_ERROR);
+  TapSweep();
   EXPECT_THAT(TakeSent(), ElementsAre(7207));
   Receive(kSweep, "rewards { dropType: 1 count: 7 } totaltimes: 2");
   EXPECT_THAT(Amounts(), ElementsAre("7"));
+}
+
+TEST_F(HeroTrial, ABlockAtItsCapStillAddsToTheIconsItShows) {
+  OpenWithTypes(1);
+  TapSweep();
+  std::string rewards;
+  for (int item = 1; item <= 201; ++item)
+    rewards += concat("rewards { dropType: 20 dropId: ", item, " count: 1 }");
+  Receive(kSweep, rewards + "rewards { dropType: 20 dropId: 1 count: 5 }");
+  EXPECT_EQ(Amounts().size(), 200U);
+  EXPECT_EQ(Amounts().front(), "6");
+  EXPECT_THAT(problems, Contains(HasSubstr("1 more are left out")));
 }
 
 TEST_F(HeroTrial, SaysSoWhenNothingIsLeft) {

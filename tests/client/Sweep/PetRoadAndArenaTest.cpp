@@ -1,6 +1,8 @@
-#include "client/Model/Sweep/SweepUtil.h"
+#include "client/Model/Sweep/PetRoadRules.h"
 #include "client/Sweep/SweepTest.h"
+#include "proto/arena.pb.h"
 #include "proto/pet.pb.h"
+#include "wire/EC.h"
 
 namespace client {
 namespace {
@@ -17,18 +19,29 @@ class PetRoad : public SweepTest {
 TEST_F(PetRoad, TheStageSweptIsTheOneBeforeTheCurrent) {
   const std::pair<int, int> cases[] = {{10103, 10102}, {10201, 10107}, {20101, 10307}, {10101, 0}, {77, 0}};
   for (const auto& [current, swept] : cases) {
-    const auto stage = SweepUtil::petStageBefore(current);
+    const auto stage = PetRoadRules::petStageBefore(current);
     EXPECT_EQ(stage ? stage->id : 0, swept) << current;
   }
 }
 
-TEST_F(PetRoad, IgnoresTapsUntilTheStageIsKnownThenSweepsOnceForEachCount) {
+TEST_F(PetRoad, ATapBeforeTheStageIsKnownSaysWhyAndAsksAgainAfterARefusal) {
+  Refuse(CMD::GET_PET_WAKEUP_PLAY, EC::PARAM_ERROR);
+  TapSweep();
+  EXPECT_EQ(TextOf("FloatUI"), "The server is busy. Please try again shortly.");
+  Receive(CMD::GET_PET_WAKEUP_PLAY, "restCounts: 2 curStageId: 0");
+  Refuse(CMD::PET_WAKEUP_PLAY_EVALUATE, EC::PARAM_ERROR);
+  TapSweep();
+  EXPECT_THAT(TakeSent(), ElementsAre(8650, 8650, 8656, 8650));
+  EXPECT_EQ(Button(), "Sweep");
+}
+
+TEST_F(PetRoad, WaitsForTheStageThenSweepsOnceForEachCount) {
   TapSweep();
   Receive(CMD::GET_PET_WAKEUP_PLAY, "restCounts: 2 curStageId: 0");
   TapSweep();
   EXPECT_THAT(TakeSent(), ElementsAre(8650, 8656));
   EXPECT_EQ(Button(), "Sweep");
-  EXPECT_FALSE(Shown("FloatUI"));
+  EXPECT_EQ(TextOf("FloatUI"), "The server is busy. Please try again shortly.");
   Receive(CMD::PET_WAKEUP_PLAY_EVALUATE, "stageId: 10103");
   EXPECT_THAT(Captions(), ElementsAre("Sweep Whisperwood I to earn:"));
   const auto preview = Amounts();
@@ -87,6 +100,14 @@ TEST_F(Arena, ChallengesTheWeakestUntilNoChallengeIsLeftThenClaims) {
   EXPECT_THAT(TakeSent(), ElementsAre(4030, 4031, 4036, 4031, 8009));
   EXPECT_EQ(Button(), "Sweep");
   EXPECT_EQ(Remaining(), "");
+}
+
+TEST_F(Arena, ATapBeforeTheInfoSaysWhyAndAsksAgainAfterARefusal) {
+  TapSweep();
+  EXPECT_EQ(TextOf("FloatUI"), "The server is busy. Please try again shortly.");
+  Refuse(CMD::ARENA_INFO, EC::PARAM_ERROR);
+  TapSweep();
+  EXPECT_THAT(TakeSent(), ElementsAre(4030, 4030));
 }
 
 TEST_F(Arena, ATapActsOnWhatIsLeft) {

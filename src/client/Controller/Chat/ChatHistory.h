@@ -15,6 +15,8 @@ struct ChatEntry {
   bool isPlayer = false;
   // Made when the entry is first to be drawn; its widgets arrive later.
   std::unique_ptr<GameChatRenderCtrl> render = nullptr;
+  bool isInit = false;       // the bubble is loaded and filled
+  bool isInLoading = false;  // and stays so when its asset is broken
 };
 
 class ChatHistory {
@@ -24,7 +26,8 @@ class ChatHistory {
   // `textStyle` also marks the top left of the stack.
   ChatHistory(host::ScrollView view, host::Label textStyle, const ChatChannelGroup& group);
 
-  const ChatChannelGroup& group() const { return *group_; }
+  // The group of the selected tab.
+  const ChatChannelGroup& curChannelObj() const { return *curChannelObj_; }
 
   // Only keeps the entry; the oldest may make way for it.
   void Add(ChatEntry entry);
@@ -38,12 +41,13 @@ class ChatHistory {
 
   void RefreshLabelPos(Scroll onLoad);
   void LoadChatRender(ChatEntry& entry, Scroll onLoad);
-  void OnRenderLoaded(const ChatEntry& entry, Scroll scroll);
+  void OnRenderLoaded(ChatEntry& entry, Scroll scroll);
 
   host::ScrollView view_;
   host::Label textStyle_;
-  const ChatChannelGroup* group_;
+  const ChatChannelGroup* curChannelObj_;
   std::deque<ChatEntry> txtObjs_;  // oldest first
+  double curContentH_ = 0;         // of the bubbles of the selected tab
   // The room of bubbles that are gone, kept free so that the rest do not jump under the reader's eyes.
   double trimmedHeight_ = 0;
 };

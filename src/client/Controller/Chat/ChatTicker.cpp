@@ -47,9 +47,10 @@ void ChatTicker::ShowOnOneLine(const std::string& txt, host::Vec3 textStart, dou
 
   const double wanted = miniChatLabel_.width() + ChatLine::kPadding;
   view_.Sprite_MiniBg_Normal.setWidth(std::min(wanted, widest));
-  leftmostX_ = view_.Sprite_MiniBg_Normal.width() - wanted;
-  step_ = kStepLeft;
-  pauseLeft_ = MINI_CHAT_LABEL_SLEEP_TIME;
+  isShowMiniChatLabel_ = true;
+  tweenMiniChatLabelTargetX_ = view_.Sprite_MiniBg_Normal.width() - wanted;
+  tweenMiniChatLabelSpd_ = kStepLeft;
+  tweenMiniChatLabelSleep_ = MINI_CHAT_LABEL_SLEEP_TIME;
 }
 
 void ChatTicker::ShowWrapped(const std::string& txt, host::Vec3 textStart, double widest) {
@@ -70,27 +71,30 @@ void ChatTicker::SetInSight(bool inSight) {
 }
 
 void ChatTicker::SwitchMiniLabelType() {
-  isExpanded_ = !isExpanded_;
-  view_.Trans_H_Big.setActive(isExpanded_);
-  view_.Trans_H_Normal.setActive(!isExpanded_);
+  const bool isExpanded = miniLabelType_ == MiniLabelType::Normal;
+  miniLabelType_ = isExpanded ? MiniLabelType::Expanded : MiniLabelType::Normal;
+  view_.Trans_H_Big.setActive(isExpanded);
+  view_.Trans_H_Normal.setActive(!isExpanded);
   TickWhileSliding();
 }
 
 void ChatTicker::TickWhileSliding() {
-  if (!inSight_ || isExpanded_ || leftmostX_ >= 0) return tick_.cancel();
+  const bool isSliding =
+      isShowMiniChatLabel_ && miniLabelType_ == MiniLabelType::Normal && tweenMiniChatLabelTargetX_ < 0;
+  if (!inSight_ || !isSliding) return tick_.cancel();
   if (!tick_.pending()) tick_ = scheduler().onTick(Bind(&ChatTicker::Update));
 }
 
 void ChatTicker::Update() {
-  if (pauseLeft_ > 0) {
-    --pauseLeft_;
+  if (tweenMiniChatLabelSleep_ > 0) {
+    --tweenMiniChatLabelSleep_;
     return;
   }
-  const double x = miniChatLabel_.x() + step_;
+  const double x = miniChatLabel_.x() + tweenMiniChatLabelSpd_;
   miniChatLabel_.setX(x);
-  if (step_ > 0 ? x >= 0 : x <= leftmostX_) {
-    step_ = -step_;
-    pauseLeft_ = MINI_CHAT_LABEL_SLEEP_TIME;
+  if (tweenMiniChatLabelSpd_ > 0 ? x >= 0 : x <= tweenMiniChatLabelTargetX_) {
+    tweenMiniChatLabelSpd_ = -tweenMiniChatLabelSpd_;
+    tweenMiniChatLabelSleep_ = MINI_CHAT_LABEL_SLEEP_TIME;
   }
 }
 

@@ -22,15 +22,18 @@ class ChatTicker final : public Subscriber {
   void TickWhileSliding();
   void Update();
 
+  enum class MiniLabelType { Normal = 1, Expanded = 2 };
+
   const GameChatWindow& view_;
   host::Label miniChatLabel_;
   host::Label miniChatLabelBig_;
-  bool isExpanded_ = false;
+  MiniLabelType miniLabelType_ = MiniLabelType::Normal;
   bool inSight_ = false;
 
-  double step_ = 0;
-  double leftmostX_ = 0;
-  int pauseLeft_ = 0;
+  bool isShowMiniChatLabel_ = false;
+  double tweenMiniChatLabelSpd_ = 0;      // a step each frame
+  double tweenMiniChatLabelTargetX_ = 0;  // where the line ends 10 inside the background
+  int tweenMiniChatLabelSleep_ = 0;       // frames left in the pause
   Subscription tick_;
 };
 

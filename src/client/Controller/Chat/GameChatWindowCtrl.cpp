@@ -4,6 +4,7 @@
 
 #include "client/Common/LocaleMgr.h"
 #include "client/Common/StringUtils.h"
+#include "client/Common/Texts/Chat.h"
 #include "client/Common/functions.h"
 #include "client/EventTypes.h"
 #include "client/Logic/Network.h"
@@ -14,11 +15,6 @@
 #include "client/Model/Player/PlayerModel.h"
 
 namespace client {
-namespace Text {
-constexpr int ChatShortcut = 11500003;
-constexpr int Send = 998000520;
-}  // namespace Text
-
 namespace {
 
 constexpr double kWindowY = -300;
@@ -26,7 +22,6 @@ constexpr double MIN_BG_HEIGHT = 260;
 constexpr double MAX_BG_HEIGHT = 800;
 constexpr double kHalfTurn = 180;
 constexpr int CHARACTER_LIMIT = 200;
-constexpr int kFaceCount = 42;
 constexpr std::size_t kFaceDigits = 2;
 
 GameChatWindowCtrl* openWindow() { return UIManager::GetUI<GameChatWindowCtrl>(CtrlNames::GameChatWindow); }
@@ -51,18 +46,20 @@ void GameChatWindowCtrl::SetActive(bool active) {
 void GameChatWindowCtrl::Init() {
   GetSelfGameObj().setY(kWindowY);
   Label_FunName.setText(LocaleMgr::getStr(Text::ChatShortcut));
-  Label_Send.setText(LocaleMgr::getStr(Text::Send));
+  Label_Send.setText(LocaleMgr::getStr(Text::ChatSend));
   Input_Chat.setCharacterLimit(CHARACTER_LIMIT);
   ticker_.emplace(*this);
   CreateFaces();
   CreateTabs();
   AddTapHandlers();
+  HideFaceSelPanelHandler();
   Listen(Events::CHAT_CLICK_EVENT, &Self::BtnShowHistoryHandler);
 }
 
 void GameChatWindowCtrl::OnShow() {
   // The window may have been hidden while it loaded.
   SetActive(isActive_);
+  SetUIMin();
   for (const proto::PublicTalkNotify& talk : ChatModel::get().cacheBeforeStart) DoAddNewTxt(talk);
   ChatModel::get().OnUiInitCpl();
   Listen(CMD::PUBLIC_TALK, &Self::OnPublicTalkHanler);
@@ -74,7 +71,7 @@ void GameChatWindowCtrl::OnClose() {
 }
 
 void GameChatWindowCtrl::CreateFaces() {
-  for (int number = 1; number <= kFaceCount; ++number) {
+  for (int number = 1; number <= ChatUtils::kFaces; ++number) {
     const host::Sprite face = CreateItem<Item_Face>().root;
     face.setSpriteName(strings::addZeorFront(concat(number), kFaceDigits));
     OnTap(face, [this, face] { OnFaceClickHandler(face); });
@@ -84,15 +81,16 @@ void GameChatWindowCtrl::CreateFaces() {
 void GameChatWindowCtrl::CreateTabs() {
   ChatConsts& consts = ChatConsts::get();
   consts.init();
-  history_.emplace(ScrollView_TextArea, Label_TextArea,
-                   consts.channelGroupLib.at(consts.historyChannelArr.front()));
-  for (const int groupId : consts.historyChannelArr) {
-    const ChatChannelGroup& group = consts.channelGroupLib.at(groupId);
+  channels_ = consts.historyChannelArr;
+  history_.emplace(ScrollView_TextArea, Label_TextArea, consts.channelGroupLib.at(channels_.front()));
+  for (const int groupId : channels_) {
     const auto tab = CreateItem<Item_Tab>();
-    tab.Label_TabName.setText(group.name);
-    tab.root.setValue(groupId == history_->group().id);
-    OnTap(tab.root, [this, &group] { OnTabClickHandler(group); });
+    tab.Label_TabName.setText(consts.channelGroupLib.at(groupId).name);
+    tab.root.setValue(channelTabs_.empty());
+    OnTap(tab.root, [this, root = tab.root] { OnTabClickHandler(root); });
+    channelTabs_.push_back(tab.root);
   }
+  DoSelTab(1);
 }
 
 void GameChatWindowCtrl::AddTapHandlers() {
@@ -101,9 +99,9 @@ void GameChatWindowCtrl::AddTapHandlers() {
   OnTap(Button_ShowHistory, &Self::BtnShowHistoryHandler);
   OnTap(Button_Scale, &Self::ChangeScaleHandler);
   OnTap(Button_Close, &Self::BtnCloseHandler);
-  OnTap(Button_Face, [this] { Trans_SelFace.setActive(!Trans_SelFace.isActive()); });
-  OnTap(Trans_FaceClickBack, [this] { Trans_SelFace.setActive(false); });
-  OnTap(Button_Funs, [] { UIManager::ShowUI(CtrlNames::SignPanel); });
+  OnTap(Button_Face, &Self::ShowFaceSelPanelHandler);
+  OnTap(Trans_FaceClickBack, &Self::HideFaceSelPanelHandler);
+  OnTap(Button_Funs, &Self::ShowFuns);
 }
 
 void GameChatWindowCtrl::OnPublicTalkHanler(const proto::PublicTalkNotify* talk) {
@@ -112,9 +110,9 @@ void GameChatWindowCtrl::OnPublicTalkHanler(const proto::PublicTalkNotify* talk)
 }
 
 void GameChatWindowCtrl::DoAddNewTxt(const proto::PublicTalkNotify& talk) {
-  const auto txt = ChatUtils::parseContent(talk);
-  if (!txt) return logWarn("A chat message was dropped: its link is broken");
-  const ChatLine line{ChatUtils::headerOf(talk), *txt};
+  const auto [type, txt] = ChatUtils::parseContent(talk);
+  if (type == ChatUtils::ERROR_CONTENT) return logWarn("A chat message was dropped: its link is broken");
+  const ChatLine line{ChatUtils::headerOf(talk), txt};
   const bool isPlayer = concat(talk.playerid()) == PlayerModel::get().id;
   history_->Add({line, talk.pindao(), isPlayer});
   if (!isPlayer) curMiniChatObj_ = line;
@@ -133,48 +131,85 @@ void GameChatWindowCtrl::SendMsgHandler() {
 
 void GameChatWindowCtrl::SendTxtToServer(const std::string& txt) const {
   proto::PublicTalkReq request;
-  request.set_pindao(std::max<int>(history_->group().sendChannel, ChatConsts::WORLD));
+  request.set_pindao(std::max<int>(history_->curChannelObj().sendChannel, ChatConsts::WORLD));
   request.mutable_content()->set_content(ChatUtils::ChatClientToServer(txt, AppConst::isCN()));
   Network::Send(CMD::PUBLIC_TALK, request);
 }
 
-void GameChatWindowCtrl::OnTabClickHandler(const ChatChannelGroup& group) {
-  if (group.id != history_->group().id) history_->SelectGroup(group);
+void GameChatWindowCtrl::OnTabClickHandler(const host::Toggle& tab) {
+  const auto found = std::ranges::find(channelTabs_, tab);
+  if (found == channelTabs_.end()) return;
+  const auto index = static_cast<std::size_t>(found - channelTabs_.begin()) + 1;
+  if (index != curChannelTabIndex_) DoSelTab(index);
+}
+
+void GameChatWindowCtrl::DoSelTab(std::size_t index) {
+  curChannelTabIndex_ = index;
+  history_->SelectGroup(ChatConsts::get().channelGroupLib.at(channels_.at(index - 1)));
+}
+
+void GameChatWindowCtrl::ShowFaceSelPanelHandler() { ShowFacePanel(!isShowFacePanel_); }
+
+void GameChatWindowCtrl::HideFaceSelPanelHandler() { ShowFacePanel(false); }
+
+void GameChatWindowCtrl::ShowFacePanel(bool shown) {
+  isShowFacePanel_ = shown;
+  Trans_SelFace.setActive(shown);
 }
 
 void GameChatWindowCtrl::OnFaceClickHandler(const host::Sprite& face) {
-  Input_Chat.setText(concat(Input_Chat.text(), '$', face.spriteName()));
-  Trans_SelFace.setActive(false);
+  const std::string typed = Input_Chat.text();
+  const std::string code = concat('$', face.spriteName());
+  // At the input's limit only a part of the code would stay, which is no face.
+  Input_Chat.setText(typed + code);
+  if (!Input_Chat.text().ends_with(code)) Input_Chat.setText(typed);
+  HideFaceSelPanelHandler();
 }
+
+void GameChatWindowCtrl::ShowFuns() { UIManager::ShowUI(CtrlNames::SignPanel); }
 
 void GameChatWindowCtrl::BtnShowHistoryHandler() {
   PlaySound(SoundConst::BUTTON_CLICK);
-  SetMinimised(false);
-  // The history grows upward from the same bottom edge.
-  const double growth = isShowSmall_ ? 0 : MAX_BG_HEIGHT - MIN_BG_HEIGHT;
-  Sprite_Bg.setHeight(MIN_BG_HEIGHT + growth);
-  Sprite_Bg.setY(growth / 2);
-  Trans_TextArea.setY(growth);
-  Button_Scale.setRotation({0, 0, isShowSmall_ ? 0 : kHalfTurn});
-  history_->MoveToBottom();
+  if (isShowSmall_) return SetUISmall();
+  SetUIBig();
 }
 
 void GameChatWindowCtrl::ChangeScaleHandler() {
-  isShowSmall_ = !isShowSmall_;
-  BtnShowHistoryHandler();
+  PlaySound(SoundConst::BUTTON_CLICK);
+  if (isShowSmall_) return SetUIBig();
+  SetUISmall();
 }
 
 void GameChatWindowCtrl::BtnCloseHandler() {
   PlaySound(SoundConst::CLOSE_UI);
-  SetMinimised(true);
+  SetUIMin();
   if (curMiniChatObj_) ticker_->SetMiniChatLabel(*curMiniChatObj_);
 }
 
-void GameChatWindowCtrl::SetMinimised(bool minimised) {
-  isShowMin_ = minimised;
-  Trans_HideHistory.setActive(minimised);
-  Trans_ShowHistory.setActive(!minimised);
-  ticker_->SetInSight(isActive_ && isShowMin_);
+void GameChatWindowCtrl::SetUIMin() {
+  isShowMin_ = true;
+  Trans_HideHistory.setActive(true);
+  Trans_ShowHistory.setActive(false);
+  ticker_->SetInSight(isActive_);
+}
+
+void GameChatWindowCtrl::SetUISmall() { ShowHistory(true); }
+
+void GameChatWindowCtrl::SetUIBig() { ShowHistory(false); }
+
+void GameChatWindowCtrl::ShowHistory(bool isSmall) {
+  isShowSmall_ = isSmall;
+  isShowMin_ = false;
+  Trans_HideHistory.setActive(false);
+  Trans_ShowHistory.setActive(true);
+  ticker_->SetInSight(false);
+  // The history grows upward from the same bottom edge.
+  const double growth = isSmall ? 0 : MAX_BG_HEIGHT - MIN_BG_HEIGHT;
+  Sprite_Bg.setHeight(MIN_BG_HEIGHT + growth);
+  Sprite_Bg.setY(growth / 2);
+  Trans_TextArea.setY(growth);
+  Button_Scale.setRotation({0, 0, isSmall ? 0 : kHalfTurn});
+  history_->MoveToBottom();
 }
 
 }  // namespace client

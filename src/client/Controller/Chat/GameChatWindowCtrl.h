@@ -32,21 +32,33 @@ class GameChatWindowCtrl final : public GameChatWindow {
   void DoAddNewTxt(const proto::PublicTalkNotify& talk);
   void SendMsgHandler();
   void SendTxtToServer(const std::string& txt) const;
-  void OnTabClickHandler(const ChatChannelGroup& group);
+  void OnTabClickHandler(const host::Toggle& tab);
+  void DoSelTab(std::size_t index);
+  void ShowFaceSelPanelHandler();
+  void HideFaceSelPanelHandler();
+  void ShowFacePanel(bool shown);
   void OnFaceClickHandler(const host::Sprite& face);
+  void ShowFuns();
 
   void BtnShowHistoryHandler();
   void ChangeScaleHandler();
   void BtnCloseHandler();
-  void SetMinimised(bool minimised);
+  void SetUIMin();
+  void SetUISmall();
+  void SetUIBig();
+  void ShowHistory(bool isSmall);
 
   // Both are there from Init on.
   std::optional<ChatHistory> history_;
   std::optional<ChatTicker> ticker_;
+  std::vector<int> channels_;               // the groups that have a tab
+  std::vector<host::Toggle> channelTabs_;   // in the same order
+  std::size_t curChannelTabIndex_ = 1;      // from 1
   std::optional<ChatLine> curMiniChatObj_;  // the newest message of another player
   bool isActive_ = true;
   bool isShowMin_ = true;
   bool isShowSmall_ = true;  // the size that the history has, or will open at
+  bool isShowFacePanel_ = false;
 };
 
 }  // namespace client

@@ -5,6 +5,8 @@
 #include "client/Common/ColorLib.h"
 #include "client/Common/LocaleMgr.h"
 #include "client/Common/StringUtils.h"
+#include "client/Common/Texts/Mining.h"
+#include "client/Common/Texts/Shared.h"
 #include "client/Common/TimeUtils.h"
 #include "client/Controller/Popup/WealthIcon.h"
 #include "client/Logic/Alert.h"
@@ -13,27 +15,6 @@
 #include "client/Model/Player/ServerTimer.h"
 
 namespace client {
-namespace Text {
-constexpr int MiningTitle = 9050800;
-constexpr int Hill = 33001015;
-constexpr int TimeLeft = 999000444;
-constexpr int MiningHours = 33001021;
-constexpr int LevelTooLow = 11700021;
-constexpr int MineKindBase = 33001008;  // add the kind
-constexpr int FreeMine = 33001039;
-constexpr int Hour = 999000568;
-constexpr int Locked = 41210135;
-constexpr int NotOpenYet = 300004300;
-constexpr int NotOpen = 999901304;
-constexpr int Abandon = 999901305;
-constexpr int Occupy = 999901306;
-constexpr int Full = 999901307;
-constexpr int FightWon = 999901308;
-constexpr int FightLost = 999901309;
-constexpr int NoGrabsLeft = 33001093;
-constexpr int Abandoned = 33002029;
-}  // namespace Text
-
 namespace {
 
 using MineRules::kFreeKind;
@@ -51,11 +32,11 @@ int64_t ownId() {
   return player ? player->id() : 0;
 }
 
-std::string perHour(int64_t amount) { return concat(amount, '/', LocaleMgr::getStr(Text::Hour)); }
+std::string perHour(int64_t amount) { return concat(amount, '/', LocaleMgr::getStr(Text::MiningPerHour)); }
 
 std::string countdownText() {
   const std::string time = TimeUtils::hisColonAddZero2(MineRules::secondsUntilWindowEnds());
-  return strings::colorText(concat(LocaleMgr::getStr(Text::TimeLeft), ' ', time), ColorLib::GREEN);
+  return strings::colorText(concat(LocaleMgr::getStr(Text::MiningTimeLeft), ' ', time), ColorLib::GREEN);
 }
 
 std::string redText(int textId) { return strings::colorText(LocaleMgr::getStr(textId), ColorLib::RED); }
@@ -64,14 +45,14 @@ std::string redText(int textId) { return strings::colorText(LocaleMgr::getStr(te
 
 void MinedPanelCtrl::OnShow() {
   OnTap(Button_Close, &Self::Close);
-  OnTap(Button_Right, [this] { TurnPage(1); });
-  OnTap(Button_Left, [this] { TurnPage(-1); });
+  OnTap(Button_Right, &Self::GotoRight);
+  OnTap(Button_Left, &Self::GotoLeft);
   Listen(CMD::MINE_AREA_INFO, &Self::GetMineAreaInfoCpl);
   Listen(CMD::MINE_HILL_INFO, &Self::GetMineHillInfoCpl);
   Listen(CMD::MINE_FIGHT, &Self::MineFightCpl);
   Listen(CMD::MINE_SPECIAL, &Self::MineSpecialCpl);
   Listen(CMD::MINE_ABANDON, &Self::MineAbandonCpl);
-  Listen(CMD::MINE_TIMES, [this](const proto::MineTimesRes& times) { myGrabTime_ = times.grab(); });
+  Listen(CMD::MINE_TIMES, &Self::MineTimesCpl);
   Hold(scheduler().onTick([this] { UpdateTime(); }));
 
   isInActivity_ = MineRules::isInWindow();
@@ -102,10 +83,10 @@ void MinedPanelCtrl::InitItemRenders() {
     card.Button_StartMined.setActive(false);
     OnTap(card.Button_StartMined, [this, kind] { StartMined(kind); });
     if (!area_) {
-      card.Label_StartMined.setText(LocaleMgr::getStr(Text::Locked));
+      card.Label_StartMined.setText(LocaleMgr::getStr(Text::MiningLocked));
       continue;
     }
-    if (!isInActivity_) card.Label_StartMined.setText(LocaleMgr::getStr(Text::NotOpenYet));
+    if (!isInActivity_) card.Label_StartMined.setText(LocaleMgr::getStr(Text::MiningNotOpenYet));
     ShowYields(card, kind);
   }
 }
@@ -135,9 +116,9 @@ void MinedPanelCtrl::UpdateTime() {
 
 void MinedPanelCtrl::UpdateTitleName() {
   shownSecond_ = ServerTimer::second();
-  if (!area_) return Label_MinedTitle.setText(redText(Text::LevelTooLow));
+  if (!area_) return Label_MinedTitle.setText(redText(Text::MiningLevelTooLow));
   Sprite_Top.setSpriteName(concat("hill_", curShowIndex_ % kHillPictures + 1));
-  Label_MinedTitle.setText(LocaleMgr::getStr(Text::Hill, {curShowIndex_ + 1}));
+  Label_MinedTitle.setText(LocaleMgr::getStr(Text::MineHill, {curShowIndex_ + 1}));
   Label_MinedTime.setText(isInActivity_ ? countdownText() : redText(Text::MiningHours));
 }
 
@@ -146,12 +127,12 @@ void MinedPanelCtrl::UpdateRenders() {
 }
 
 void MinedPanelCtrl::UpdateRender(const Item_MinedRender& card, int kind) {
-  const bool canAbandon = isInActivity_ && isOnMyHill() && myMine_->kind == kind;
-  const bool canOccupy = isInActivity_ && !myMine_ && offer_.restPoints.contains(kind);
+  const bool canAbandon = isInActivity_ && isOnMyHill() && myMineType_ == kind;
+  const bool canOccupy = isInActivity_ && !isHolding() && offer_.restPoints.contains(kind);
   const auto caption = [&]() -> std::string {
-    if (!isInActivity_) return LocaleMgr::getStr(Text::NotOpen);
-    if (myMine_) return canAbandon ? LocaleMgr::getStr(Text::Abandon) : "";
-    return LocaleMgr::getStr(canOccupy ? Text::Occupy : Text::Full);
+    if (!isInActivity_) return LocaleMgr::getStr(Text::MineNotOpen);
+    if (isHolding()) return canAbandon ? LocaleMgr::getStr(Text::MineAbandon) : "";
+    return LocaleMgr::getStr(canOccupy ? Text::MineOccupy : Text::MineFull);
   };
   card.Label_StartMined.setText(caption());
   card.Button_StartMined.setActive(canAbandon || canOccupy);
@@ -166,12 +147,16 @@ void MinedPanelCtrl::GetMineAreaInfoCpl(const proto::MineAreaInfoRes& area) {
   std::ranges::sort(areaInfos_, {}, &proto::MineHill::id);
   for (std::size_t index = 0; index < areaInfos_.size(); ++index) {
     if (areaInfos_[index].my() <= 0) continue;
-    myMine_ = {.hill = areaInfos_[index].id(), .kind = myMine_ ? myMine_->kind : 0};
+    myMineHillNO_ = areaInfos_[index].id();
     curShowIndex_ = index;
   }
   if (isInActivity_) return ShowHill(isFirstReply ? curShowIndex_ : 0);
   UpdateTitleName();
 }
+
+void MinedPanelCtrl::GotoRight() { TurnPage(1); }
+
+void MinedPanelCtrl::GotoLeft() { TurnPage(-1); }
 
 void MinedPanelCtrl::TurnPage(int step) {
   if (areaInfos_.empty()) return;
@@ -192,7 +177,7 @@ void MinedPanelCtrl::GetMineHillInfoCpl(const proto::MineHillInfoRes& hill) {
   offer_ = isInActivity_ ? MineRules::offerOf(hill, ownId()) : MineRules::HillOffer();
   isOfferOfShownHill_ = true;
   // The many holders of a free point are not listed, so a holding that the hill does not show is that one.
-  if (myMine_) myMine_->kind = offer_.heldKind.value_or(myMine_->kind != 0 ? myMine_->kind : kFreeKind);
+  if (isHolding()) myMineType_ = offer_.heldKind.value_or(myMineType_ != 0 ? myMineType_ : kFreeKind);
   UpdateRenders();
 }
 
@@ -200,7 +185,7 @@ void MinedPanelCtrl::StartMined(int kind) {
   if (!isInActivity_) return;
   if (isOnMyHill()) return Abandon();
   // Right after paging the cards still show the points of the hill before.
-  if (myMine_ || !isOfferOfShownHill_ || !offer_.restPoints.contains(kind)) return;
+  if (isHolding() || !isOfferOfShownHill_ || !offer_.restPoints.contains(kind)) return;
   if (kind == kFreeKind) return TakeFreePoint();
   Fight(kind);
 }
@@ -208,7 +193,8 @@ void MinedPanelCtrl::StartMined(int kind) {
 void MinedPanelCtrl::TakeFreePoint() {
   proto::MineSpecialReq request;
   request.set_id(offer_.restPoints.at(kFreeKind).front());
-  freePoints_.add({curShowHillNO_, kFreeKind});
+  curFightHillType_ = kFreeKind;
+  freePoints_.add(curShowHillNO_);
   Network::Send(CMD::MINE_SPECIAL, request);
 }
 
@@ -220,7 +206,8 @@ void MinedPanelCtrl::Fight(int kind) {
   request.set_uid(ownId());
   request.set_kind(kFightKind);
   request.set_auto_(kAutomaticFight);
-  fights_.add({curShowHillNO_, kind});
+  curFightHillType_ = kind;
+  fights_.add(curShowHillNO_);
   Network::Send(CMD::MINE_FIGHT, request);
 }
 
@@ -230,28 +217,36 @@ void MinedPanelCtrl::Abandon() {
   Network::Send(CMD::MINE_ABANDON, request);
 }
 
+// A fight costs a grab attempt whatever the answer says, so the attempts are asked again after any.
 void MinedPanelCtrl::MineFightCpl(const proto::MineFightRes* fight) {
-  const auto foughtFor = fights_.takeOldest();
-  if (!fight) return logWarn("Resource War: a fight was answered without its result");
-  const bool isWon = fight->result() == kWon;
-  Alert::Float(LocaleMgr::getStr(isWon ? Text::FightWon : Text::FightLost));
-  if (isWon && foughtFor) myMine_ = foughtFor;
+  const auto foughtOn = fights_.takeOldest();
+  if (!fight) logWarn("Resource War: a fight was answered without its result");
+  const bool isWon = fight && fight->result() == kWon;
+  if (fight) Alert::Float(LocaleMgr::getStr(isWon ? Text::MineFightWon : Text::MineFightLost));
+  if (isWon && foughtOn) {
+    myMineHillNO_ = *foughtOn;
+    myMineType_ = curFightHillType_;
+  }
   UpdateRenders();
   Network::Send(CMD::MINE_TIMES);
 }
 
 void MinedPanelCtrl::MineSpecialCpl() {
-  const auto taken = freePoints_.takeOldest();
-  if (!taken) return;
-  myMine_ = taken;
+  const auto takenOn = freePoints_.takeOldest();
+  if (!takenOn) return;
+  myMineHillNO_ = *takenOn;
+  myMineType_ = curFightHillType_;
   UpdateRenders();
 }
 
 void MinedPanelCtrl::MineAbandonCpl() {
-  myMine_.reset();
+  myMineHillNO_ = 0;
+  myMineType_ = 0;
   UpdateRenders();
-  Alert::Float(LocaleMgr::getStr(Text::Abandoned));
+  Alert::Float(LocaleMgr::getStr(Text::MineAbandoned));
   UpdateCurrencies();
 }
+
+void MinedPanelCtrl::MineTimesCpl(const proto::MineTimesRes& times) { myGrabTime_ = times.grab(); }
 
 }  // namespace client

@@ -14,11 +14,6 @@ class MinedPanelCtrl final : public MinedPanel {
  private:
   using Self = MinedPanelCtrl;
 
-  struct Holding {
-    int hill = 0;
-    int kind = 0;  // 0 while only the hill is known
-  };
-
   void OnShow() override;
   void InitItemRenders();
   void ShowYields(const Item_MinedRender& card, int kind);
@@ -29,6 +24,8 @@ class MinedPanelCtrl final : public MinedPanel {
   void UpdateRender(const Item_MinedRender& card, int kind);
 
   void GetMineAreaInfoCpl(const proto::MineAreaInfoRes& area);
+  void GotoRight();
+  void GotoLeft();
   void TurnPage(int step);
   void ShowHill(std::size_t index);
   void GetMineHillInfoCpl(const proto::MineHillInfoRes& hill);
@@ -40,8 +37,10 @@ class MinedPanelCtrl final : public MinedPanel {
   void MineFightCpl(const proto::MineFightRes* fight);
   void MineSpecialCpl();
   void MineAbandonCpl();
+  void MineTimesCpl(const proto::MineTimesRes& times);
 
-  bool isOnMyHill() const { return myMine_ && myMine_->hill == curShowHillNO_; }
+  bool isHolding() const { return myMineHillNO_ > 0; }
+  bool isOnMyHill() const { return isHolding() && myMineHillNO_ == curShowHillNO_; }
 
   const WealthVo wvo1_ = WealthUtil::createWealthVo(WealthConsts::ARTIFACT_MINED_COIN, 0, 1);
   const WealthVo wvo2_ = WealthUtil::createWealthVo(WealthConsts::ARTIFACT_MINED_SPEC_COIN, 0, 1);
@@ -57,11 +56,13 @@ class MinedPanelCtrl final : public MinedPanel {
   MineRules::HillOffer offer_;
   bool isOfferOfShownHill_ = false;
 
-  std::optional<Holding> myMine_;
+  int myMineHillNO_ = 0;  // 0 while the player holds no point
+  int myMineType_ = 0;    // 0 while only the hill is known
   int myGrabTime_ = 0;
-  // The player may page on before the answer comes.
-  PendingRequests<Holding> fights_{CMD::MINE_FIGHT};
-  PendingRequests<Holding> freePoints_{CMD::MINE_SPECIAL};
+  int curFightHillType_ = 0;  // the kind of the last point asked for
+  // The hills that they were asked from, since the player may page on before the answer comes.
+  PendingRequests<int> fights_{CMD::MINE_FIGHT};
+  PendingRequests<int> freePoints_{CMD::MINE_SPECIAL};
   std::minstd_rand random_{std::random_device()()};
 };
 

@@ -6,14 +6,6 @@
 #include "client/Model/Player/SettingModel.h"
 
 namespace client {
-namespace Text {
-constexpr int AbyssHelp = 999901300;
-constexpr int AbyssTab = 9141500;
-constexpr int DarkAbyssTab = 9241500;
-constexpr int RankingReward = 41300222;
-constexpr int Floor = 41500002;
-}  // namespace Text
-
 namespace {
 
 using AbyssRules::FloorType;
@@ -31,39 +23,41 @@ void SetAbyssTabBtnState(const host::Toggle& tab, const host::Label& name, bool 
 
 }  // namespace
 
-void SweepAbyssPanelCtrl::InitMode() {
+void SweepAbyssPanelCtrl::InitAbyss() {
   Label_Help.setText(LocaleMgr::getStr(Text::AbyssHelp));
   isOld_ = AppConst::isCN() || PlayerModel::get().babelStatus != BabelStatus::SHENYUAN_TYPE_NEW;
-  setting_ = AbyssSetting::parse(SettingModel::get().getValue(AbyssSetting::kSettingId));
+  isInSweep_ = false;
   InitTabs();
-  ListenTo(wire::kAbyss);
-  ListenTo(wire::kDarkAbyss);
-  OnRefused(wire::kAbyss.clear, [](int errCode) { log("Abyss: the floor was not cleared: ", errCode); });
-  OnTap(Button_OK, &Self::SweepAbyss);
+  InitAbyssSetting();
   InitAbyssData();
+  OnTap(Button_OK, &Self::SweepAbyss);
 }
 
-void SweepAbyssPanelCtrl::ListenTo(const wire::AbyssCommands& kind) {
-  // After a change of tabs, a reply for the other kind may still be on its way.
-  const auto whileInUse = [&]<class Reply>(auto command, void (Self::*handler)(const Reply&)) {
-    Listen(command, [this, &kind, handler](const Reply& reply) {
-      if (&kind == &commands()) (this->*handler)(reply);
-    });
-  };
-  whileInUse(kind.info, &Self::GetShenYuanInfoCpl);
-  whileInUse(kind.rankReward, &Self::GetAbyssRankRewardCpl);
-  whileInUse(kind.clear, &Self::AbyssTongGuanCpl);
-  whileInUse(kind.buyBuff, &Self::AbyssBuyBuffCpl);
-  whileInUse(kind.chest, &Self::AbyssReceiveBoxCpl);
-  whileInUse(kind.mysteryBoxes, &Self::AbyssMysteriBoxCpl);
+void SweepAbyssPanelCtrl::DisposeAbyss() {
+  if (isOld_) return RemoveOldEvent();
+  RemoveNewEvent();
+}
+
+void SweepAbyssPanelCtrl::AddOldEvent() { ListenTo(wire::kAbyss, oldListeners_); }
+void SweepAbyssPanelCtrl::RemoveOldEvent() { oldListeners_.clear(); }
+void SweepAbyssPanelCtrl::AddNewEvent() { ListenTo(wire::kDarkAbyss, newListeners_); }
+void SweepAbyssPanelCtrl::RemoveNewEvent() { newListeners_.clear(); }
+
+void SweepAbyssPanelCtrl::ListenTo(const wire::AbyssCommands& kind, Listeners& listeners) {
+  ListenIn(listeners, kind.info, &Self::GetShenYuanInfoCpl);
+  ListenIn(listeners, kind.rankReward, &Self::GetAbyssRankRewardCpl);
+  ListenIn(listeners, kind.clear, &Self::AbyssTongGuanCpl);
+  ListenIn(listeners, kind.buyBuff, &Self::AbyssBuyBuffCpl);
+  ListenIn(listeners, kind.chest, &Self::AbyssReceiveBoxCpl);
+  ListenIn(listeners, kind.mysteryBoxes, &Self::AbyssMysteriBoxCpl);
 }
 
 void SweepAbyssPanelCtrl::InitTabs() {
   Trans_AbyssTabs.setActive(!AppConst::isCN());
   Label_TabName1.setText(LocaleMgr::getStr(Text::AbyssTab));
   Label_TabName2.setText(LocaleMgr::getStr(Text::DarkAbyssTab));
-  OnTap(Sprite_Tab1, [this] { SelectAbyss(true); });
-  OnTap(Sprite_Tab2, [this] { SelectAbyss(false); });
+  OnTap(Sprite_Tab1, &Self::SelectOldAbyss);
+  OnTap(Sprite_Tab2, &Self::SelectNewAbyss);
   UpdateAbyssRadioBtn();
 }
 
@@ -72,12 +66,22 @@ void SweepAbyssPanelCtrl::UpdateAbyssRadioBtn() {
   SetAbyssTabBtnState(Sprite_Tab2, Label_TabName2, !isOld_);
 }
 
+void SweepAbyssPanelCtrl::SelectOldAbyss() { SelectAbyss(true); }
+
+void SweepAbyssPanelCtrl::SelectNewAbyss() { SelectAbyss(false); }
+
+// A reply for the kind left behind may still be on its way; it then finds no listener.
 void SweepAbyssPanelCtrl::SelectAbyss(bool isOld) {
   if (isOld != isOld_ && mayChooseAbyss()) {
+    DisposeAbyss();
     isOld_ = isOld;
     InitAbyssData();
   }
   UpdateAbyssRadioBtn();
+}
+
+void SweepAbyssPanelCtrl::InitAbyssSetting() {
+  setting_ = AbyssSetting::parse(SettingModel::get().getValue(AbyssSetting::kSettingId));
 }
 
 void SweepAbyssPanelCtrl::InitAbyssData() {
@@ -85,25 +89,41 @@ void SweepAbyssPanelCtrl::InitAbyssData() {
   currFloorType_ = FloorType::Unknown;
   Label_Content.setText("");
   DropRewards();
+  if (isOld_) {
+    AddOldEvent();
+  } else {
+    AddNewEvent();
+  }
   Network::Send(commands().info);
 }
 
 void SweepAbyssPanelCtrl::GetShenYuanInfoCpl(const proto::GetShenYuanInfoRes& info) {
   hasInfo_ = true;
-  floor_ = info;
+  crtFloor_ = info.currentlayer();
+  crtStarCnt_ = info.nowstar();
+  buffToBuyArr_ = info.buff();
+  isNormalReward_ = info.box();
+  canPass_ = info.tongguan();
+  boxOpenNum_ = info.num();
   lastBuyBuff_.reset();
   currFloorType_ = AbyssRules::floorType(info.currentlayer());
   totalSweepTimes_ = info.canreachlayer();
   restSweepTimes_ = AbyssRules::floorsLeft(info);
   UpdateLabel();
   if (!isInSweep_) return;
-  if (AbyssRules::isTopLayer(info)) return EndSweep("the top is reached");
+  if (AbyssRules::isTopLayer(info)) {
+    isSweepEnd_ = true;
+    return EndSweep("the top is reached");
+  }
   AbyssOnStep();
 }
 
 // A tap before the floor is known is accepted too; the first step then follows the floor's arrival.
 void SweepAbyssPanelCtrl::SweepAbyss() {
-  if (!AcceptSweepTap(!hasInfo_ || restSweepTimes_ != 0)) return;
+  if (AcceptSweepTap(!hasInfo_ || restSweepTimes_ != 0)) DoSweepAbyss();
+}
+
+void SweepAbyssPanelCtrl::DoSweepAbyss() {
   if (setting_.needGetRankReward) Network::Send(commands().rankReward);
   if (mayChooseAbyss()) {
     PlayerModel::get().babelStatus = isOld_ ? BabelStatus::SHENYUAN_TYPE_OLD : BabelStatus::SHENYUAN_TYPE_NEW;
@@ -115,10 +135,11 @@ void SweepAbyssPanelCtrl::SweepAbyss() {
 void SweepAbyssPanelCtrl::GetAbyssRankRewardCpl(const proto::ShenYuanRankRewardRes& result) {
   if (result.reward().empty()) return;
   AddRewards(result.reward());
-  AddNewRewardsItem(LocaleMgr::getStr(Text::RankingReward));
+  AddNewRewardsItem(LocaleMgr::getStr(Text::AbyssRankingReward));
 }
 
 void SweepAbyssPanelCtrl::AbyssOnStep() {
+  if (isSweepEnd_) return;
   Label_Help.setActive(false);
   switch (currFloorType_) {
     case FloorType::Monster: return PassMonster();
@@ -129,13 +150,13 @@ void SweepAbyssPanelCtrl::AbyssOnStep() {
 }
 
 void SweepAbyssPanelCtrl::EndSweep(std::string_view reason) {
-  log("Abyss sweep ends on floor ", floor_.currentlayer(), ": ", reason);
+  log("Abyss sweep ends on floor ", crtFloor_, ": ", reason);
   isInSweep_ = false;
   ShowSweepDone();
 }
 
 void SweepAbyssPanelCtrl::PassMonster() {
-  if (!floor_.tongguan()) return EndSweep("it cannot be cleared at once");
+  if (!canPass_) return EndSweep("it cannot be cleared at once");
   Network::Send(commands().clear, {});
 }
 
@@ -146,9 +167,9 @@ void SweepAbyssPanelCtrl::AbyssTongGuanCpl(const proto::ShenYuanTongGuanRes& res
 }
 
 void SweepAbyssPanelCtrl::BuyBuff() {
-  lastBuyBuff_ = AbyssRules::offerToBuy(floor_, setting_);
+  lastBuyBuff_ = AbyssRules::offerToBuy(buffToBuyArr_, crtStarCnt_, setting_);
   if (!lastBuyBuff_) return DelayCal(Leave::ByRequest);
-  const proto::ShenYuanBuff& offer = floor_.buff(*lastBuyBuff_);
+  const proto::ShenYuanBuff& offer = buffToBuyArr_[*lastBuyBuff_];
   proto::ShenYuanBuyBuffReq request;
   request.set_id(offer.id());
   request.set_param(offer.param());
@@ -157,14 +178,14 @@ void SweepAbyssPanelCtrl::BuyBuff() {
 
 void SweepAbyssPanelCtrl::AbyssBuyBuffCpl(const proto::ShenYuanBuyBuffRes& result) {
   if (!lastBuyBuff_) return;
-  floor_.mutable_buff(*lastBuyBuff_)->set_buy(true);
-  floor_.set_nowstar(result.nowstar());
+  buffToBuyArr_.Mutable(*lastBuyBuff_)->set_buy(true);
+  crtStarCnt_ = result.nowstar();
   BuyBuff();
 }
 
 // Where the chest is already taken, the number of boxes alone decides; `needOpenBox` is not asked.
 void SweepAbyssPanelCtrl::OpenChest() {
-  if (!floor_.box()) return OpenMysteryBox();
+  if (!isNormalReward_) return OpenMysteryBox();
   Network::Send(commands().chest);
 }
 
@@ -178,7 +199,7 @@ void SweepAbyssPanelCtrl::AbyssReceiveBoxCpl(const proto::ShenYuanReceiveBoxRes&
 // When none is opened, the chest's rewards join the next floor's block.
 void SweepAbyssPanelCtrl::OpenMysteryBox() {
   const int64_t diamonds = PlayerModel::get().GetWealthValue(WealthConsts::DIAMOND);
-  const int boxes = AbyssRules::mysteryBoxesToOpen(setting_, floor_.num(), diamonds);
+  const int boxes = AbyssRules::mysteryBoxesToOpen(setting_, boxOpenNum_, diamonds);
   if (boxes == 0) return DelayCal(Leave::ByRequest);
   proto::ShenYuanGetMysteriBoxRes request;
   request.set_num(boxes);
@@ -192,17 +213,20 @@ void SweepAbyssPanelCtrl::AbyssMysteriBoxCpl(const proto::ShenYuanGetMysteriBoxR
 }
 
 void SweepAbyssPanelCtrl::ShowFloorRewards() {
-  AddNewRewardsItem(LocaleMgr::getStr(Text::Floor, {floor_.currentlayer()}));
+  AddNewRewardsItem(LocaleMgr::getStr(Text::AbyssFloor, {crtFloor_}));
 }
 
 // The request goes out even when the screen closes during the pause, so that the floor is left.
 void SweepAbyssPanelCtrl::DelayCal(Leave how) {
-  SweepModel::get().RunAfter(kPauseBetweenFloors, [info = commands().info, how] {
-    if (how == Leave::Cleared) return Network::Send(info);
-    proto::GetShenYuanInfoReq request;
-    request.set_contichanllge(true);
-    Network::Send(info, request);
-  });
+  SweepModel::get().RunAfter(kPauseBetweenFloors,
+                             [info = commands().info, how] { RequestAbyssData(info, how); });
+}
+
+void SweepAbyssPanelCtrl::RequestAbyssData(decltype(wire::kAbyss.info) info, Leave how) {
+  if (how == Leave::Cleared) return Network::Send(info);
+  proto::GetShenYuanInfoReq request;
+  request.set_contichanllge(true);
+  Network::Send(info, request);
 }
 
 }  // namespace client

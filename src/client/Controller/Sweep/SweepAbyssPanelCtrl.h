@@ -19,17 +19,28 @@ class SweepAbyssPanelCtrl final : public SweepScreen<SweepAbyssPanel> {
   // The server moves on from a cleared floor by itself, and from any other only when told to.
   enum class Leave { Cleared, ByRequest };
 
-  void InitMode() override;
+  void InitMode() override { InitAbyss(); }
+  void DisposeMode() override { DisposeAbyss(); }
+  void InitAbyss();
+  void DisposeAbyss();
   const wire::AbyssCommands& commands() const { return isOld_ ? wire::kAbyss : wire::kDarkAbyss; }
-  void ListenTo(const wire::AbyssCommands& kind);
+  void AddOldEvent();
+  void RemoveOldEvent();
+  void AddNewEvent();
+  void RemoveNewEvent();
+  void ListenTo(const wire::AbyssCommands& kind, Listeners& listeners);
 
   void InitTabs();
   void UpdateAbyssRadioBtn();
+  void SelectOldAbyss();
+  void SelectNewAbyss();
   void SelectAbyss(bool isOld);
+  void InitAbyssSetting();
   void InitAbyssData();
   void GetShenYuanInfoCpl(const proto::GetShenYuanInfoRes& info);
 
   void SweepAbyss();
+  void DoSweepAbyss();
   void GetAbyssRankRewardCpl(const proto::ShenYuanRankRewardRes& result);
   void AbyssOnStep();
   void EndSweep(std::string_view reason);
@@ -44,11 +55,21 @@ class SweepAbyssPanelCtrl final : public SweepScreen<SweepAbyssPanel> {
   void AbyssMysteriBoxCpl(const proto::ShenYuanGetMysteriBoxRes& result);
   void ShowFloorRewards();
   void DelayCal(Leave how);
+  // Goes out even when the screen has closed meanwhile, so it knows nothing of the screen.
+  static void RequestAbyssData(decltype(wire::kAbyss.info) info, Leave how);
 
   bool isOld_ = true;  // false for the dark abyss
+  Listeners oldListeners_;
+  Listeners newListeners_;
   AbyssSetting setting_;
   bool hasInfo_ = false;
-  proto::GetShenYuanInfoRes floor_;  // as last told, with the purchases made since
+  // The floor as last told.
+  int crtFloor_ = 0;
+  int64_t crtStarCnt_ = 0;  // with the purchases made since
+  AbyssRules::Offers buffToBuyArr_;
+  bool isNormalReward_ = false;  // the chest is still to be taken
+  bool canPass_ = false;         // the monsters can be cleared at once
+  int boxOpenNum_ = 0;
   AbyssRules::FloorType currFloorType_ = AbyssRules::FloorType::Unknown;
   std::optional<int> lastBuyBuff_;  // the index of the offer whose purchase is under way
 };

@@ -10,16 +10,25 @@ constexpr int kChallengeKind = 1;
 
 }  // namespace
 
-void SweepArenaPanelCtrl::InitMode() {
-  Listen(CMD::ARENA_INFO, &Self::GetArenaInfoCpl);
-  Listen(CMD::ARENA_CHALLENGE, &Self::ArenaChallengeCpl);
-  Listen(CMD::ARENA_CHANGE_ENEMY, &Self::ChangeEnemyCpl);
+void SweepArenaPanelCtrl::InitArena() {
+  ListenIn(listeners_, CMD::ARENA_INFO, &Self::GetArenaInfoCpl);
+  ListenIn(listeners_, CMD::ARENA_CHALLENGE, &Self::ArenaChallengeCpl);
+  ListenIn(listeners_, CMD::ARENA_CHANGE_ENEMY, &Self::ChangeEnemyCpl);
+  ListenIn(listeners_, CMD::SWAP_ACTIONS_IN_BATCH, &Self::SwapActionsInBatchCpl);
   OnTap(Button_OK, &Self::SweepArena);
-  Network::Send(CMD::ARENA_INFO);
+  RequestCounts();
+}
+
+void SweepArenaPanelCtrl::DisposeArena() { listeners_.clear(); }
+
+void SweepArenaPanelCtrl::AskForCounts() { Network::Send(CMD::ARENA_INFO); }
+
+void SweepArenaPanelCtrl::StepRefused(int command) {
+  if (command == CMD::ARENA_INFO.number) CountingStopped();
 }
 
 void SweepArenaPanelCtrl::GetArenaInfoCpl(const proto::ArenaInfoRes& info) {
-  hasInfo_ = true;
+  CountsArrived();
   restSweepTimes_ = info.residualtimes();
   arenaPlayers_ = info.arenaplayers();
   canGetScoreReward_ = info.cangetscorereward();
@@ -27,13 +36,13 @@ void SweepArenaPanelCtrl::GetArenaInfoCpl(const proto::ArenaInfoRes& info) {
 }
 
 void SweepArenaPanelCtrl::SweepArena() {
-  if (!hasInfo_) return;
+  if (!CountsAreIn()) return;
   if (restSweepTimes_ > 0) return ChallengeWeakest();
   if (canGetScoreReward_) ClaimScoreRewards();
 }
 
 void SweepArenaPanelCtrl::ChallengeWeakest() {
-  const proto::ArenaPlayer* opponent = SweepUtil::weakestOpponent(arenaPlayers_);
+  const proto::ArenaPlayer* opponent = ArenaRules::weakestOpponent(arenaPlayers_);
   if (!opponent) return;
   proto::ArenaChallengeReq request;
   request.set_id(opponent->playerinfo().id());
@@ -59,5 +68,8 @@ void SweepArenaPanelCtrl::ChangeEnemyCpl(const proto::ArenaChangeEnemyRes& offer
   arenaPlayers_ = offer.arenaplayers();
   SweepArena();
 }
+
+// What was claimed is the server's to show: the screen shows no rewards.
+void SweepArenaPanelCtrl::SwapActionsInBatchCpl() { log("Arena: the score rewards are claimed"); }
 
 }  // namespace client

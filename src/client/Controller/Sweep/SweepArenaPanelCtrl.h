@@ -3,7 +3,9 @@
 #pragma once
 
 #include "client/Controller/Sweep/SweepScreen.h"
+#include "client/Model/Sweep/ArenaRules.h"
 #include "client/View/UI/SweepArenaPanel.h"
+#include "proto/arena.pb.h"
 
 namespace client {
 
@@ -14,16 +16,22 @@ class SweepArenaPanelCtrl final : public SweepScreen<SweepArenaPanel> {
  private:
   using Self = SweepArenaPanelCtrl;
 
-  void InitMode() override;
+  void InitMode() override { InitArena(); }
+  void DisposeMode() override { DisposeArena(); }
+  void AskForCounts() override;
+  void StepRefused(int command) override;
+  void InitArena();
+  void DisposeArena();
   void GetArenaInfoCpl(const proto::ArenaInfoRes& info);
   void SweepArena();
   void ChallengeWeakest();
   void ClaimScoreRewards();
   void ArenaChallengeCpl(const proto::ArenaChallengeRes& result);
   void ChangeEnemyCpl(const proto::ArenaChangeEnemyRes& offer);
+  void SwapActionsInBatchCpl();
 
-  bool hasInfo_ = false;
-  SweepUtil::ArenaPlayers arenaPlayers_;
+  Listeners listeners_;
+  ArenaRules::ArenaPlayers arenaPlayers_;
   bool canGetScoreReward_ = false;
   std::vector<int64_t> swapIds_;
 };

@@ -1,33 +1,40 @@
 #include "client/Controller/Sweep/SweepHeroTrialPanelCtrl.h"
 
 #include "client/Logic/Network.h"
+#include "client/Model/Sweep/HeroTrialRules.h"
 #include "client/Stc/StcMgr.h"
 
 namespace client {
-namespace Text {
-constexpr int RewardPreview = 13376031;
-}
-
 namespace {
 
 int challengesPerType() { return AppConst::isCN() ? 2 : 3; }
 
 }  // namespace
 
-void SweepHeroTrialPanelCtrl::InitMode() {
-  Listen(CMD::HERO_PRACTICE_INFO, &Self::GetTrialInfoCpl);
-  Listen(CMD::HERO_PRACTICE_ENTER_NODE, &Self::TiralEnterNodeCpl);
-  OnRefused(CMD::HERO_PRACTICE_ENTER_NODE, [this](int) { BreakOffCounting(); });
-  Listen(CMD::HERO_PRACTICE_SAO_DANG, &Self::SweepTiralCpl);
+void SweepHeroTrialPanelCtrl::InitHeroTrial() {
+  ListenIn(listeners_, CMD::HERO_PRACTICE_INFO, &Self::GetTrialInfoCpl);
+  ListenIn(listeners_, CMD::HERO_PRACTICE_ENTER_NODE, &Self::TiralEnterNodeCpl);
+  ListenIn(listeners_, CMD::HERO_PRACTICE_SAO_DANG, &Self::SweepTiralCpl);
+  RequestCounts();
   OnTap(Button_OK, &Self::SweepHeroTrial);
-  Network::Send(CMD::HERO_PRACTICE_INFO);
+  DropRewards();
+}
+
+void SweepHeroTrialPanelCtrl::DisposeHeroTrial() { listeners_.clear(); }
+
+void SweepHeroTrialPanelCtrl::AskForCounts() { Network::Send(CMD::HERO_PRACTICE_INFO); }
+
+void SweepHeroTrialPanelCtrl::StepRefused(int command) {
+  if (command == CMD::HERO_PRACTICE_INFO.number) return CountingStopped();
+  if (command == CMD::HERO_PRACTICE_ENTER_NODE.number) BreakOffCounting();
 }
 
 void SweepHeroTrialPanelCtrl::GetTrialInfoCpl(const proto::HeroPracticeInfoRes& info) {
   if (isInSweep_) return;
   trialInfos_.assign(info.infos().begin(), info.infos().end());
+  trialInfoIndex_ = 1;
   trialCanSweepIds_.clear();
-  isCounted_ = false;
+  trialSweepIndex_ = 1;
   restSweepTimes_ = 0;
   totalSweepTimes_ = 0;
   DropRewards();
@@ -36,25 +43,27 @@ void SweepHeroTrialPanelCtrl::GetTrialInfoCpl(const proto::HeroPracticeInfoRes& 
 }
 
 void SweepHeroTrialPanelCtrl::GetNextTrialNodeInfo() {
-  if (trialInfos_.empty()) {
-    ShowPreview(LocaleMgr::getStr(Text::RewardPreview));
-    return EndCounting();
+  if (isSweepEnd_) return;
+  if (trialInfoIndex_ > trialInfos_.size()) {
+    ShowPreview(LocaleMgr::getStr(Text::TrialRewardPreview));
+    return CountsArrived();
   }
   proto::HeroPracticeEnterNodeReq request;
-  request.set_nodeid(trialInfos_.front().typeid_());
+  request.set_nodeid(trialInfos_[trialInfoIndex_ - 1].typeid_());
   Network::Send(CMD::HERO_PRACTICE_ENTER_NODE, request);
 }
 
 void SweepHeroTrialPanelCtrl::TiralEnterNodeCpl(const proto::HeroPracticeEnterNodeRes* node) {
-  if (trialInfos_.empty()) return;
+  if (trialInfoIndex_ > trialInfos_.size()) return;
+  const proto::HeroPracticeType& trial = trialInfos_[trialInfoIndex_ - 1];
   if (!node) {
-    logWarn("Hero trial ", trialInfos_.front().typeid_(), " was answered without its difficulties");
+    logWarn("Hero trial ", trial.typeid_(), " was answered without its difficulties");
     return BreakOffCounting();
   }
   totalSweepTimes_ += challengesPerType();
-  if (const auto difficulty = SweepUtil::trialDifficulty(*node)) CountTrial(trialInfos_.front(), *difficulty);
+  if (const auto difficulty = HeroTrialRules::trialDifficulty(*node)) CountTrial(trial, *difficulty);
   UpdateLabel();
-  trialInfos_.pop_front();
+  ++trialInfoIndex_;
   GetNextTrialNodeInfo();
 }
 
@@ -71,37 +80,29 @@ void SweepHeroTrialPanelCtrl::CountTrial(const proto::HeroPracticeType& trial, i
 
 // What has been counted can still be swept. Its preview must not turn up among the real rewards.
 void SweepHeroTrialPanelCtrl::BreakOffCounting() {
-  if (trialInfos_.empty()) return;
-  trialInfos_.clear();
+  if (trialInfoIndex_ > trialInfos_.size()) return;
+  trialInfoIndex_ = trialInfos_.size() + 1;
   DropRewards();
-  EndCounting();
-}
-
-void SweepHeroTrialPanelCtrl::EndCounting() {
-  isCounted_ = true;
-  if (std::exchange(isTapWaiting_, false)) SweepHeroTrial();
+  CountsArrived();
 }
 
 void SweepHeroTrialPanelCtrl::SweepHeroTrial() {
-  if (!isCounted_) {
-    isTapWaiting_ = true;
-    return;
-  }
-  if (!AcceptSweepTap(restSweepTimes_ != 0)) return;
-  RemovePreview();
+  if (!CountsAreIn() || !AcceptSweepTap(restSweepTimes_ != 0)) return;
   DoSweepHeroTrial();
 }
 
 void SweepHeroTrialPanelCtrl::DoSweepHeroTrial() {
-  if (trialCanSweepIds_.empty()) return ShowSweepDone();
-  Network::Send(CMD::HERO_PRACTICE_SAO_DANG, trialCanSweepIds_.front());
+  if (isSweepEnd_) return;
+  RemovePreview();
+  if (trialSweepIndex_ > trialCanSweepIds_.size()) return ShowSweepDone();
+  Network::Send(CMD::HERO_PRACTICE_SAO_DANG, trialCanSweepIds_[trialSweepIndex_ - 1]);
 }
 
 void SweepHeroTrialPanelCtrl::SweepTiralCpl(const proto::HeroPracticeSaoDangRes& result) {
-  if (!isInSweep_ || trialCanSweepIds_.empty()) return;
+  if (!isInSweep_ || trialSweepIndex_ > trialCanSweepIds_.size()) return;
   AddRewards(result.rewards());
   AddNewRewardsItem(LocaleMgr::getStr(Text::SweepCompleted));
-  trialCanSweepIds_.pop_front();
+  ++trialSweepIndex_;
   restSweepTimes_ -= result.totaltimes();
   UpdateLabel();
   DoSweepHeroTrial();

@@ -2,23 +2,19 @@
 
 #include "client/Logic/Network.h"
 #include "client/Model/Player/VipModel.h"
+#include "client/Model/Sweep/PetRoadRules.h"
 #include "client/Stc/StcMgr.h"
-#include "proto/pet.pb.h"
 
 namespace client {
-namespace Text {
-constexpr int BeforeChapterName = 999901302;
-constexpr int AfterChapterName = 999901303;
-}  // namespace Text
-
 namespace {
 
 constexpr int kDailySweepsPrivilege = 11420;
 
 std::string previewCaption(const StcPetWakeupPlayStageVo& stage) {
   const auto chapter = StcMgr::getPetWakeupPlayChapterVo(stage.chapter_id);
-  return concat(LocaleMgr::getStr(Text::BeforeChapterName), chapter ? LocaleMgr::getStr(chapter->name) : "",
-                ' ', LocaleMgr::getStr(Text::AfterChapterName));
+  return concat(LocaleMgr::getStr(Text::PetRoadBeforeChapterName),
+                chapter ? LocaleMgr::getStr(chapter->name) : "", ' ',
+                LocaleMgr::getStr(Text::PetRoadAfterChapterName));
 }
 
 }  // namespace
@@ -26,11 +22,25 @@ std::string previewCaption(const StcPetWakeupPlayStageVo& stage) {
 void SweepPetAwakenRoadPanelCtrl::InitMode() {
   ShowWealthIcon(Sprite_RewardIcon, rewardWVo_);
   UpdateCoins();
-  Listen(CMD::GET_PET_WAKEUP_PLAY, &Self::PetWakeupPlayInfoCpl);
-  Listen(CMD::PET_WAKEUP_PLAY_EVALUATE, &Self::PetWakeupPlayEvaluateCpl);
-  Listen(CMD::PET_WAKEUP_PLAY_SAODANG, &Self::PetWakeupPlaySaodangCpl);
+  InitPetAwakeRoad();
+}
+
+void SweepPetAwakenRoadPanelCtrl::InitPetAwakeRoad() {
+  ListenIn(listeners_, CMD::GET_PET_WAKEUP_PLAY, &Self::PetWakeupPlayInfoCpl);
+  ListenIn(listeners_, CMD::PET_WAKEUP_PLAY_EVALUATE, &Self::PetWakeupPlayEvaluateCpl);
+  ListenIn(listeners_, CMD::PET_WAKEUP_PLAY_SAODANG, &Self::PetWakeupPlaySaodangCpl);
+  DropRewards();
+  RequestCounts();
   OnTap(Button_OK, &Self::SweepPetAwakeRoad);
-  Network::Send(CMD::GET_PET_WAKEUP_PLAY);
+}
+
+void SweepPetAwakenRoadPanelCtrl::DisposePetAwakeRoad() { listeners_.clear(); }
+
+void SweepPetAwakenRoadPanelCtrl::AskForCounts() { Network::Send(CMD::GET_PET_WAKEUP_PLAY); }
+
+void SweepPetAwakenRoadPanelCtrl::StepRefused(int command) {
+  if (command == CMD::GET_PET_WAKEUP_PLAY.number || command == CMD::PET_WAKEUP_PLAY_EVALUATE.number)
+    CountingStopped();
 }
 
 void SweepPetAwakenRoadPanelCtrl::UpdateCoins() { Label_RewardCount.setText(concat(rewardWVo_.hadCount())); }
@@ -50,21 +60,21 @@ void SweepPetAwakenRoadPanelCtrl::PetWakeupPlayEvaluateCpl(
 }
 
 void SweepPetAwakenRoadPanelCtrl::PetWakeupSetCurStage(int stageId) {
-  isStageSettled_ = true;
-  saodangStageVo_ = SweepUtil::petStageBefore(stageId);
+  CountsArrived();
+  saodangStageVo_ = PetRoadRules::petStageBefore(stageId);
   if (!saodangStageVo_) return RemovePreview();
   AddRewards(WealthUtil::dropGroupIDToWealthVoArr(saodangStageVo_->reward));
   ShowPreview(previewCaption(*saodangStageVo_));
 }
 
 void SweepPetAwakenRoadPanelCtrl::SweepPetAwakeRoad() {
-  if (!isStageSettled_ || !AcceptSweepTap(restSweepTimes_ > 0)) return;
+  if (!CountsAreIn() || !AcceptSweepTap(restSweepTimes_ > 0)) return;
   RemovePreview();
   DoSweepPetAwakeRoad();
 }
 
 void SweepPetAwakenRoadPanelCtrl::DoSweepPetAwakeRoad() {
-  if (!saodangStageVo_) return;
+  if (isSweepEnd_ || !saodangStageVo_) return;
   proto::PetWakeupPlaySaodangReq request;
   request.set_stageid(static_cast<int>(saodangStageVo_->id));
   Network::Send(CMD::PET_WAKEUP_PLAY_SAODANG, request);

@@ -3,6 +3,7 @@
 
 #include "client/Controller/Sweep/SweepScreen.h"
 #include "client/View/UI/SweepPetAwakenRoadPanel.h"
+#include "proto/pet.pb.h"
 
 namespace client {
 
@@ -14,6 +15,11 @@ class SweepPetAwakenRoadPanelCtrl final : public SweepScreen<SweepPetAwakenRoadP
   using Self = SweepPetAwakenRoadPanelCtrl;
 
   void InitMode() override;
+  void DisposeMode() override { DisposePetAwakeRoad(); }
+  void AskForCounts() override;
+  void StepRefused(int command) override;
+  void InitPetAwakeRoad();
+  void DisposePetAwakeRoad();
   void UpdateCoins();
 
   void PetWakeupPlayInfoCpl(const proto::GetPetWakeupPlayRes& info);
@@ -24,8 +30,8 @@ class SweepPetAwakenRoadPanelCtrl final : public SweepScreen<SweepPetAwakenRoadP
   void DoSweepPetAwakeRoad();
   void PetWakeupPlaySaodangCpl();
 
+  Listeners listeners_;
   const WealthVo rewardWVo_ = WealthUtil::createWealthVo(WealthConsts::PET_AWAKEN_COIN, 0, 1);
-  bool isStageSettled_ = false;  // also when it turned out that there is none to sweep
   std::optional<StcPetWakeupPlayStageVo> saodangStageVo_;
 };
 

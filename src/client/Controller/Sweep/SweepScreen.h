@@ -5,18 +5,18 @@
 #include <optional>
 
 #include "client/Common/LocaleMgr.h"
+#include "client/Common/Texts/Sweep.h"
 #include "client/Common/functions.h"
 #include "client/Controller/Popup/WealthIcon.h"
+#include "client/EventTypes.h"
 #include "client/Logic/Alert.h"
 #include "client/Model/Sweep/SweepModel.h"
 #include "client/Model/Sweep/SweepUtil.h"
 #include "client/Model/Wealth/WealthUtil.h"
+#include "client/View/Base/UIInterface.h"
+#include "proto/system.pb.h"
 
 namespace client {
-namespace Text {
-inline constexpr int NoSweepsLeft = 300004073;
-inline constexpr int SweepCompleted = 999900197;
-}  // namespace Text
 
 // `View` is a screen built on sweep/SweepFrame.qml. Each request of a sweep is sent from the answer to the
 // one before, so a refusal leaves the sweep waiting, and closing the screen ends it.
@@ -24,11 +24,41 @@ template <class View>
 class SweepScreen : public View {
  protected:
   using BtnStatus = SweepUtil::BtnStatus;
+  using Listeners = std::vector<Subscription>;
 
   explicit SweepScreen(int funcId) : funcId_(funcId) {}
 
   // Listens for the mode's replies and for the sweep button, and sends the first request.
   virtual void InitMode() = 0;
+  // Drops the mode's listeners.
+  virtual void DisposeMode() = 0;
+  // A mode whose sweep starts from counts asks for them here.
+  virtual void AskForCounts() {}
+  // The server refused a request of this command.
+  virtual void StepRefused(int /*command*/) {}
+
+  // A listener that the mode drops when it is disposed of.
+  template <class Request, class Reply, class Handler>
+  void ListenIn(Listeners& listeners, wire::Command<Request, Reply> command, Handler handler) {
+    listeners.push_back(this->Listening(command, handler));
+  }
+
+  // A tap before the counts says why and, unless they are on their way, asks for them again.
+  bool CountsAreIn() {
+    if (isCounted_) return true;
+    Alert::Float(LocaleMgr::getStr(Text::SweepCountsPending));
+    if (!isCounting_) RequestCounts();
+    return false;
+  }
+  void RequestCounts() {
+    isCounting_ = true;
+    AskForCounts();
+  }
+  void CountsArrived() {
+    isCounting_ = false;
+    isCounted_ = true;
+  }
+  void CountingStopped() { isCounting_ = false; }
 
   // The rule of the sweep button; true when the tap starts the sweep.
   bool AcceptSweepTap(bool isAnythingLeft) {
@@ -64,10 +94,19 @@ class SweepScreen : public View {
     const auto block = this->template CreateItem<Block>();
     block.Label_Cond.setText(caption);
     block.Sprite_Bg.setHeight(SweepUtil::blockHeight(rewards_.size()));
-    for (const WealthVo& reward : std::exchange(rewards_, {}))
-      UpdateWealthRender(Icon(block.Grid_Left.cloneItem(Icon::kName)), reward);
+    const std::vector<WealthVo> rewards = std::exchange(rewards_, {});
+    const auto icons = UIInterface::OnCreateItems<Icon>(block.Grid_Left, static_cast<int>(rewards.size()));
+    for (std::size_t index = 0; index < rewards.size(); ++index)
+      UpdateWealthRender(icons[index], rewards[index]);
     renderItems_.push_back(block);
     StackBlocks();
+  }
+
+  // Takes a block off the screen; the others stay where they are until the next one comes.
+  void RemoveRewardItem(host::Object block) {
+    if (!block) return;
+    std::erase_if(renderItems_, [&](const Block& shown) { return shown.root == block; });
+    block.destroyImmediate();
   }
 
   // The same for what a sweep would bring. There is one such block at most.
@@ -76,13 +115,10 @@ class SweepScreen : public View {
     AddNewRewardsItem(caption);
     previewItem_ = renderItems_.back().root;
   }
-  void RemovePreview() {
-    if (!previewItem_) return;
-    std::erase_if(renderItems_, [this](const Block& block) { return block.root == previewItem_; });
-    previewItem_.destroyImmediate();
-  }
+  void RemovePreview() { RemoveRewardItem(std::exchange(previewItem_, {})); }
 
   bool isInSweep_ = false;
+  bool isSweepEnd_ = false;  // no step of the chain starts once it is set
   int64_t restSweepTimes_ = 0;
   int64_t totalSweepTimes_ = 0;
 
@@ -93,14 +129,27 @@ class SweepScreen : public View {
   static constexpr double kBlockGap = 10;
 
   void OnShow() final {
+    isSweepEnd_ = false;
+    this->Label_Content.setText("");
     UpdateBtnStatus(BtnStatus::Ready);
     SweepModel::get().curSweepFuncId = funcId_;
     this->Label_PanelTitle.setText(SweepUtil::titleText(funcId_));
     InitMode();
+    errorCodeListener_ = this->Listening(Events::ProtoBuffErrorCode, &SweepScreen::ErrorCodeHandler);
     this->OnTap(this->Button_Close, &SweepScreen::DoClose);
   }
 
+  // Shows nothing: the step waits for an answer that does not come, until the screen is closed.
+  void ErrorCodeHandler(const proto::ProtocolStatusRes& status) {
+    if (status.cmd() == CMD::SHEN_YUAN_TONG_GUAN.number)
+      log("Abyss: the floor was not cleared, error ", status.errcode());
+    StepRefused(status.cmd());
+  }
+
   void DoClose() {
+    errorCodeListener_.cancel();
+    isSweepEnd_ = true;
+    DisposeMode();
     this->Close();
     PlaySound(SoundConst::CLOSE_UI);
   }
@@ -122,6 +171,9 @@ class SweepScreen : public View {
   }
 
   int funcId_;
+  bool isCounting_ = false;  // a question for the counts is on its way
+  bool isCounted_ = false;
+  Subscription errorCodeListener_;
   std::vector<WealthVo> rewards_;
   std::vector<Block> renderItems_;  // the oldest first
   host::Object previewItem_;

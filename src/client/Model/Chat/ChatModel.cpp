@@ -13,6 +13,7 @@ constexpr std::size_t kMostCached = 500;
 void ChatModel::init() {
   log("chat model init");
   ChatConsts::get().init();
+  isInitUI = false;
   cacheBeforeStart.clear();
   StopListening();
   Listen(CMD::PUBLIC_TALK_MULTI, &ChatModel::OnPublicTalkHanler);
@@ -21,9 +22,11 @@ void ChatModel::init() {
 void ChatModel::OnUiInitCpl() {
   StopListening();
   cacheBeforeStart.clear();
+  isInitUI = true;
 }
 
 void ChatModel::OnPublicTalkHanler(const proto::PublicTalkMultiNotify& batch) {
+  if (isInitUI) return;
   for (const proto::PublicTalkNotify& talk : batch.talk()) {
     cacheBeforeStart.push_back(talk);
     if (cacheBeforeStart.size() > kMostCached) cacheBeforeStart.pop_front();

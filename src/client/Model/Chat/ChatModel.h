@@ -15,6 +15,7 @@ class ChatModel : public Single<ChatModel>, public Subscriber {
   // The window has taken the cache over; later batches go unheard.
   void OnUiInitCpl();
 
+  bool isInitUI = false;                                 // the window has shown and taken the cache
   std::deque<proto::PublicTalkNotify> cacheBeforeStart;  // oldest first
 
  private:

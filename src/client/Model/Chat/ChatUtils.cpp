@@ -1,6 +1,7 @@
 #include "client/Model/Chat/ChatUtils.h"
 
 #include "client/Common/StringUtils.h"
+#include "client/Common/Texts/Shared.h"
 #include "client/Logic/Network.h"
 #include "client/Model/Chat/ChatConsts.h"
 #include "client/Model/Chat/ChatWireText.h"
@@ -16,8 +17,6 @@ namespace {
 using Shown = std::optional<std::string>;
 
 constexpr std::size_t kMostNameLetters = 40;
-// The text ids after these belong to other things than areas.
-constexpr int64_t kNamedMineAreas = 8;
 
 // A marker field reads "marker:id:name".
 enum MarkerPiece { kId = 1, kName, kPiecesRead };
@@ -31,12 +30,23 @@ std::optional<int64_t> idOf(std::string_view marker) {
   return strings::toNumber(pieceOf(marker, kId).value_or(""));
 }
 
-// The area becomes part of a text id, so a made-up one could show any text of the game.
+// The area becomes part of a text id, so a made-up one could show any text of the game. The names of the
+// areas stand one after another in the language table; the first id without a text ends them, and the ids
+// after it mean other things.
+bool isNamedArea(int64_t area) {
+  for (int64_t named = 0; named <= area; ++named) {
+    if (!StcMgr::getLanguageVo(Text::MineAreaBase + named)) return false;
+  }
+  return true;
+}
+
 std::optional<MinePointId> minePointOf(std::string_view marker) {
   const auto id = idOf(marker);
-  if (!id) return std::nullopt;
+  if (!id || *id < 0) return std::nullopt;
   const MinePointId point{*id};
-  return *id >= 0 && point.area() < kNamedMineAreas ? std::optional(point) : std::nullopt;
+  if (isNamedArea(point.area())) return point;
+  logWarn("A chat message names mine area ", point.area(), ", which has no name");
+  return std::nullopt;
 }
 
 bool unpack(const proto::ChatContent& content, google::protobuf::Message& record) {
@@ -73,10 +83,7 @@ Shown mineToDefend(std::string_view marker) {
   return LinkUtils::minePublicHelpSendChat(*point, printable(*raider, kMostNameLetters));
 }
 
-}  // namespace
-
-std::optional<std::string> parseContent(const proto::PublicTalkNotify& talk) {
-  const proto::ChatContent& content = talk.content();
+Shown shownText(const proto::ChatContent& content) {
   const std::string_view marker = markerField(content.content());
   const auto names = [&](std::string_view kind) { return marker.find(kind) != std::string_view::npos; };
   if (names(ChatConsts::ITEM_KIND)) return itemLink(content);
@@ -87,6 +94,14 @@ std::optional<std::string> parseContent(const proto::PublicTalkNotify& talk) {
   if (names(ChatConsts::AM_HELP_REVENGE_CHAT_KIND)) return mineToDefend(marker);
   if (names(ChatConsts::ITEM_TREAUSRE)) return treasureLink(content);
   return ChatServerToClient(content.content(), AppConst::isCN());
+}
+
+}  // namespace
+
+ParsedContent parseContent(const proto::PublicTalkNotify& talk) {
+  const Shown shown = shownText(talk.content());
+  if (!shown) return {ERROR_CONTENT, ""};
+  return {NORMAL_CONTENT, *shown};
 }
 
 std::string headerOf(const proto::PublicTalkNotify& talk) {

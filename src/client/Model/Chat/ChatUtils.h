@@ -8,8 +8,15 @@
 
 namespace client::ChatUtils {
 
-// The markup of its words or its link; nothing for a link that is broken, whose message is then dropped.
-std::optional<std::string> parseContent(const proto::PublicTalkNotify& talk);
+enum ContentType { ERROR_CONTENT = 0, NORMAL_CONTENT = 1 };
+
+struct ParsedContent {
+  ContentType type = ERROR_CONTENT;
+  std::string txt;  // markup; empty for an error
+};
+
+// The markup of its words or its link. A link that is broken is an error, and its message is dropped.
+ParsedContent parseContent(const proto::PublicTalkNotify& talk);
 
 // The markup of the sender's name.
 std::string headerOf(const proto::PublicTalkNotify& talk);

@@ -66,15 +66,27 @@ void insertFaces(std::string& text, std::string_view idField, std::string_view o
   }
 }
 
+// A face code without a picture stays the letters that were typed.
+bool startsWithDrawnFace(std::string_view text) {
+  if (!startsWithFaceCode(text)) return false;
+  const int number = (text[1] - '0') * 10 + (text[2] - '0');
+  return number >= 1 && number <= kFaces;
+}
+
 std::string withFaceImages(std::string_view text) {
   std::string markup;
-  while (!text.empty()) {
-    const bool isFace = startsWithFaceCode(text);
-    markup += isFace ? host::concat("[img src='", text.substr(1, kFaceDigits), "']")
-                     : host::escapeMarkup(text.substr(0, 1));
-    text.remove_prefix(isFace ? kFaceCodeSize : 1);
+  std::size_t words = 0;  // before the next face
+  while (words < text.size()) {
+    if (!startsWithDrawnFace(text.substr(words))) {
+      ++words;
+      continue;
+    }
+    markup += host::concat(host::escapeMarkup(text.substr(0, words)), "[img src='",
+                           text.substr(words + 1, kFaceDigits), "']");
+    text.remove_prefix(words + kFaceCodeSize);
+    words = 0;
   }
-  return markup;
+  return markup + host::escapeMarkup(text);
 }
 
 }  // namespace

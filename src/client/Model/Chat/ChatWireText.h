@@ -8,13 +8,17 @@
 
 namespace client::ChatUtils {
 
+// The faces that have a picture, $01 to $42.
+inline constexpr int kFaces = 42;
+
 // Longer texts are cut. Twice what this client lets a player type, and little enough for one ticker line.
 inline constexpr std::size_t kMostLetters = 400;
 
 // From typed text, in which "$05" is a face. A typed separator is left out.
 std::string ChatClientToServer(std::string_view typed, bool isCN);
 
-// The markup of a plain message: faces become images, and all else is drawn letter for letter.
+// The markup of a plain message: faces become images, and all else is drawn letter for letter, without the
+// controls that would turn the words around.
 std::string ChatServerToClient(std::string_view wireText, bool isCN);
 
 // The second field, in which a link names its kind in place of face ids. Empty when there is none.

@@ -61,12 +61,12 @@ int64_t floorsLeft(const proto::GetShenYuanInfoRes& floor) {
   return int64_t{floor.canreachlayer()} - floor.currentlayer() + 1;
 }
 
-std::optional<int> offerToBuy(const proto::GetShenYuanInfoRes& floor, const AbyssSetting& setting) {
+std::optional<int> offerToBuy(const Offers& offers, int64_t stars, const AbyssSetting& setting) {
   std::optional<int> dearest;
-  for (int index = 0; index < floor.buff_size(); ++index) {
-    const proto::ShenYuanBuff& offer = floor.buff(index);
-    if (offer.buy() || offer.jiage() > floor.nowstar() || !setting.isNeedBuyBuffId(offer.id())) continue;
-    if (!dearest || offer.jiage() > floor.buff(*dearest).jiage()) dearest = index;
+  for (int index = 0; index < offers.size(); ++index) {
+    const proto::ShenYuanBuff& offer = offers[index];
+    if (offer.buy() || offer.jiage() > stars || !setting.isNeedBuyBuffId(offer.id())) continue;
+    if (!dearest || offer.jiage() > offers[*dearest].jiage()) dearest = index;
   }
   return dearest;
 }

@@ -33,8 +33,10 @@ FloorType floorType(int floor);
 bool isTopLayer(const proto::GetShenYuanInfoRes& floor);
 int64_t floorsLeft(const proto::GetShenYuanInfoRes& floor);
 
+using Offers = google::protobuf::RepeatedPtrField<proto::ShenYuanBuff>;
+
 // The index of the dearest wanted offer that is still to be had for the player's stars.
-std::optional<int> offerToBuy(const proto::GetShenYuanInfoRes& floor, const AbyssSetting& setting);
+std::optional<int> offerToBuy(const Offers& offers, int64_t stars, const AbyssSetting& setting);
 // All that the setting still asks for, or 0 when the diamonds do not pay for all of them.
 int mysteryBoxesToOpen(const AbyssSetting& setting, int opened, int64_t diamonds);
 

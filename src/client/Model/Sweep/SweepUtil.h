@@ -1,17 +1,12 @@
-// The rules of the sweeps, apart from their screens. Those of the abyss are in AbyssRules.h.
+// What the sweep screens share, apart from their screens. Each mode's own rules stand beside it.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "client/Model/Wealth/WealthVo.h"
-#include "proto/arena.pb.h"
-#include "proto/trial.pb.h"
 
 namespace client::SweepUtil {
-
-using ArenaPlayers = google::protobuf::RepeatedPtrField<proto::ArenaPlayer>;
 
 enum class BtnStatus { Ready = 1, Running = 2, Done = 3 };
 
@@ -24,14 +19,6 @@ std::string remainingText(int64_t rest, int64_t total);
 void AddRewards(std::vector<WealthVo>& pending, const std::vector<WealthVo>& incoming);
 int blockHeight(std::size_t rewards);
 
-// The highest difficulty of a hero trial that can be swept.
-std::optional<int> trialDifficulty(const proto::HeroPracticeEnterNodeRes& node);
-
-// The stage of the pet awakening road that comes before this one, in its chapter or in the one before.
-std::optional<StcPetWakeupPlayStageVo> petStageBefore(int64_t stageId);
-
-// The opponent of the lowest standing; never the champion. Null when there is none.
-const proto::ArenaPlayer* weakestOpponent(const ArenaPlayers& opponents);
 // The score rewards of that kind in the highest level bracket that the player has reached.
 std::vector<int64_t> GetSwapIDs(int kind);
 
