@@ -25,6 +25,8 @@ void UIBase::Show() {
 }
 
 void UIBase::Destroy() {
+  if (closing_) return;
+  closing_ = true;
   if (root_) OnClose();
   StopListening();
   root_.destroyImmediate();

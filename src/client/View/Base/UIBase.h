@@ -14,6 +14,7 @@ class UIBase : public Subscriber {
   // Empty until the asset has loaded, and after Destroy.
   const host::Widget& GetSelfGameObj() const { return root_; }
   bool IsShow() const { return root_.isActive(); }
+  bool IsClosing() const { return closing_; }
 
   // Asks for the asset. When it arrives the widgets are bound, Init runs on the hidden screen, and then
   // `onUILoadDone`. Nothing of that happens for a broken asset, or once the screen has ended.
@@ -46,6 +47,7 @@ class UIBase : public Subscriber {
 
   std::string name_;
   host::Widget root_;
+  bool closing_ = false;
 };
 
 // The base of a list item: the handles on one clone of an `Item_…` template. Copies share the clone.
