@@ -113,17 +113,22 @@ void Network::OnRefusal(const proto::ProtocolStatusRes& status) {
 void Network::OnReply(int command, std::string_view body) {
   const wire::Reply* registered = wire::findReply(command);
   if (!registered) return;
+  if (registered->isStatus) return OnOwnStatus(command, body);
   const std::unique_ptr<google::protobuf::Message> record(registered->prototype ? registered->prototype->New()
                                                                                 : nullptr);
   if (record && !decodeOrDrop(command, body, *record)) return;
   logReceived(command, record.get());
-  // A status that comes under its command's own number can be a refusal too.
-  if (auto* status = dynamic_cast<proto::ProtocolStatusRes*>(record.get());
-      status && status->errcode() != EC::OK) {
-    status->set_cmd(command);
-    return OnRefusal(*status);
-  }
   BroadcastReply(command, record.get());
+}
+
+// A status that comes under its command's own number can be a refusal too.
+void Network::OnOwnStatus(int command, std::string_view body) {
+  proto::ProtocolStatusRes status;
+  if (!decodeOrDrop(command, body, status)) return;
+  logReceived(command, &status);
+  if (status.errcode() == EC::OK) return BroadcastReply(command, &status);
+  status.set_cmd(command);
+  OnRefusal(status);
 }
 
 void Network::OnConnect() {

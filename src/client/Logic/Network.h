@@ -49,6 +49,7 @@ class Network : public Single<Network>, public Subscriber {
   void OnStatus(std::string_view body);
   static void OnRefusal(const proto::ProtocolStatusRes& status);
   void OnReply(int command, std::string_view body);
+  void OnOwnStatus(int command, std::string_view body);
   void OnConnect();
   void OnException();
 
