@@ -2,6 +2,7 @@
 
 #include "client/Avatar/BonesType.h"
 #include "client/Common/define.h"
+#include "client/Common/functions.h"
 
 namespace client {
 namespace {
@@ -43,7 +44,7 @@ void PlayerAvatar::OnLoadWingCpl(const host::Model& model) {
   if (!model) return;
   wing_.destroyImmediate();
   wing_ = model;
-  if (const host::Object bone = body().find(BonesType::WING_TYPE)) {
+  if (const host::Object bone = FindInAllChildByName(body(), BonesType::WING_TYPE)) {
     wing_.setParent(bone);
   } else {
     logError(wing_.name(), ": the body has no bone named ", BonesType::WING_TYPE);

@@ -73,7 +73,7 @@ Rows strengthening(const proto::Item& item, const StcItemVo& itemVo) {
   const std::vector<NpcPropVo> growth = NPCPropUtil::parsePropArr(strength->add_growth);
   Rows rows{levelRow(Text::StrengthLevel, strength->level, defined("EQUIP_STRENGTH_MAXLV"))};
   for (const int propId : NPCPropConsts::baseProp5List) {
-    const double base = itemVo.fieldNamed(*NPCPropConsts::basePropStcNpcFieldName(propId))->decimal();
+    const double base = itemVo.fieldNamed(*NPCPropConsts::basePropStcNpcFieldNameLib(propId))->decimal();
     if (base <= 0) continue;
     const auto bonus = std::ranges::find(growth, propId, &NpcPropVo::propId);
     rows.push_back({getLocaleName(propId), withBonus(base, bonus == growth.end() ? 0 : bonus->oriValue)});
