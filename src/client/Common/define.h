@@ -10,6 +10,7 @@ namespace client {
 struct HostManagers : Single<HostManagers> {
   explicit HostManagers(const host::Host& services) : host(services) {}
   host::Host host;
+  host::Duration levelLoadedAt{};  // on the scheduler's clock
 };
 
 inline const host::Settings& settings() { return HostManagers::get().host.settings; }
@@ -22,6 +23,11 @@ inline host::Web& web() { return HostManagers::get().host.web; }
 inline host::SoundManager& soundMgr() { return HostManagers::get().host.sound; }
 inline host::AccountSdk& accountSdk() { return HostManagers::get().host.account; }
 inline host::NativeBridge& NativeBridge() { return HostManagers::get().host.bridge; }
+
+// Since the host last loaded a scene.
+inline host::Duration timeSinceLevelLoad() {
+  return scheduler().clock().elapsed() - HostManagers::get().levelLoadedAt;
+}
 
 // The device clock, in whole seconds since 1970.
 inline std::int64_t deviceTime() { return scheduler().clock().unixTime(); }
