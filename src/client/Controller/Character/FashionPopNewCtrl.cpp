@@ -20,11 +20,6 @@ StcItemVo clothOf(int64_t suitId) {
   return StcMgr::getItemVo(FashionModel::get().getFashionCloth(suitId)).value();
 }
 
-std::optional<ModelId> wingModelOf(int64_t itemId) {
-  const auto wing = itemId != 0 ? StcMgr::getItemVo(itemId) : std::nullopt;
-  return wing ? std::optional(wing->extend_2) : std::nullopt;
-}
-
 }  // namespace
 
 void FashionPopNewCtrl::WearButton::setEnabled(bool enabled) const {
@@ -70,7 +65,7 @@ void FashionPopNewCtrl::ShowSuit(int64_t suitId) {
   ShowQuality(Label_Name, cloth.quality);
 
   Sprite_defaultBody.setActive(true);
-  avatar_.inits(cloth.id, wingModelOf(wing_.itemId), AvatarType::Costume, [this] { OnBodyLoaded(); });
+  avatar_.inits(cloth.id, PlayerAvatar::wingModelOf(wing_.itemId), AvatarType::Costume, [this] { OnBodyLoaded(); });
 }
 
 void FashionPopNewCtrl::ShowState(bool worn, bool activated) {
@@ -85,7 +80,7 @@ void FashionPopNewCtrl::OnBodyLoaded() {
   avatar_.LocalPosition(kModelPosition);
   avatar_.LocalScale(kModelScale);
   avatar_.InitWingAvatar(avatar_.wingId());
-  scene().PressAndDrag(Texture_Model, avatar_.body());
+  scene().PressAndDrag(Texture_Model, avatar_._bodyAvatarTransform());
 }
 
 void FashionPopNewCtrl::Wear(const WearButton& piece) {

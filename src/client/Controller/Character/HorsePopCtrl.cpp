@@ -36,7 +36,7 @@ void HorsePopCtrl::ShowMount(const HorseVo& mount) {
   Sprite_defaultBody.setActive(true);
   avatar_.inits(mount.id, [this] {
     Sprite_defaultBody.setActive(false);
-    scene().PressAndDrag(Texture_Model, avatar_.body());
+    scene().PressAndDrag(Texture_Model, avatar_._bodyAvatarTransform());
   });
 }
 

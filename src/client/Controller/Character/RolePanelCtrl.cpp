@@ -34,8 +34,7 @@ Look lookOf(int64_t npcId) {
   if (!HeroModel::get().isCurPlayerHeroByStcNpcId(npcId)) return look;
   const proto::PlayerInfo& player = *PlayerModel::get().playerinfo;
   if (StcMgr::has<StcItemVo>(player.suit())) look = {player.suit(), AvatarType::Costume, std::nullopt};
-  if (player.wing() == 0) return look;
-  if (const auto wing = StcMgr::getItemVo(player.wing())) look.wing = wing->extend_2;
+  look.wing = PlayerAvatar::wingModelOf(player.wing());
   return look;
 }
 
