@@ -15,11 +15,6 @@ constexpr host::Vec3 kModelPosition{-0.04, -0.64, 1};
 constexpr double kModelScale = 0.45;
 constexpr std::chrono::seconds kWearLockTime{1};
 
-// Every listed suit has a cloth.
-StcItemVo clothOf(int64_t suitId) {
-  return StcMgr::getItemVo(FashionModel::get().getFashionCloth(suitId)).value();
-}
-
 }  // namespace
 
 void FashionPopNewCtrl::WearButton::setEnabled(bool enabled) const {
@@ -43,16 +38,22 @@ void FashionPopNewCtrl::Init() {
   showcase_.DrawModelsIn(Texture_Model);
 }
 
+// A suit whose cloth has no row (the lookup has said so in the log) gets no tile.
 void FashionPopNewCtrl::OnShow() {
-  suits_ = FashionModel::get().fashionSuitList();
-  for (const int64_t suitId : suits_)
-    showcase_.AddTile(CreateItem<Item_FashionItem>(), "items", clothOf(suitId).icon);
+  FashionModel& fashion = FashionModel::get();
+  for (const int64_t suitId : fashion.fashionSuitList()) {
+    const auto cloth = StcMgr::getItemVo(fashion.getFashionCloth(suitId));
+    if (!cloth) continue;
+    suits_.push_back({suitId, *cloth});
+    showcase_.AddTile(CreateItem<Item_FashionItem>(), "items", cloth->icon);
+  }
   showcase_.Select(0);
 }
 
-void FashionPopNewCtrl::ShowSuit(int64_t suitId) {
+void FashionPopNewCtrl::ShowSuit(const Suit& suit) {
   FashionModel& fashion = FashionModel::get();
-  const StcItemVo cloth = clothOf(suitId);
+  const int64_t suitId = suit.id;
+  const StcItemVo& cloth = suit.cloth;
   cloth_.itemId = cloth.id;
   wing_.itemId = fashion.getFashionWing(suitId);
 
