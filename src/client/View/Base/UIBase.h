@@ -3,17 +3,18 @@
 #pragma once
 
 #include "client/Common/Subscriber.h"
+#include "client/View/Base/UIInterface.h"
 
 namespace client {
 
 class UIBase : public Subscriber {
  public:
-  virtual ~UIBase() { root_.destroyImmediate(); }
+  virtual ~UIBase() { m_OPLogicBase.destroyImmediate(); }
 
   const std::string& name() const { return name_; }
   // Empty until the asset has loaded, and after Destroy.
-  const host::Widget& GetSelfGameObj() const { return root_; }
-  bool IsShow() const { return root_.isActive(); }
+  const host::Widget& GetSelfGameObj() const { return m_OPLogicBase; }
+  bool IsShow() const { return m_OPLogicBase.isActive(); }
   bool IsClosing() const { return closing_; }
 
   // Asks for the asset. When it arrives the widgets are bound, Init runs on the hidden screen, and then
@@ -38,7 +39,7 @@ class UIBase : public Subscriber {
   // One more list item, after the others under its template's parent.
   template <class Item>
   Item CreateItem() const {
-    return Item(root_.cloneItem(Item::kName));
+    return UIInterface::OnCreateItems<Item>(m_OPLogicBase, 1, 1, 0, 0, this).front();
   }
 
  private:
@@ -46,7 +47,7 @@ class UIBase : public Subscriber {
   void OnUILoadDone(const host::Widget& root, const std::function<void()>& onUILoadDone);
 
   std::string name_;
-  host::Widget root_;
+  host::Widget m_OPLogicBase;  // the screen's root
   bool closing_ = false;
 };
 
@@ -56,6 +57,7 @@ struct UIItemBase {
   void SetVisible(bool visible) const { root.setActive(visible); }
 
   RootKind root;
+  const UIBase* m_bindUIBase = nullptr;  // the screen whose list holds it
 };
 
 // For the generated views: the child of that name, after an error in the log when the asset lacks it.
