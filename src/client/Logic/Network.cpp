@@ -46,8 +46,8 @@ bool Network::Start() {
 }
 
 void Network::Connect(const std::string& address, const std::string& port) {
-  get().socketAddress_ = address;
-  get().socketPort_ = port;
+  get().SocketAddress_ = address;
+  get().SocketPort_ = port;
   networkMgr().SendConnect(address, port);
 }
 
@@ -139,7 +139,7 @@ void Network::OnConnect() {
 }
 
 void Network::OnException() {
-  networkMgr().SendConnect(socketAddress_, socketPort_);
+  networkMgr().SendConnect(SocketAddress_, SocketPort_);
   logError("OnException------->>>>");
 }
 

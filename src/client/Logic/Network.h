@@ -54,8 +54,9 @@ class Network : public Single<Network>, public Subscriber {
   void OnException();
 
   std::unique_ptr<wire::Codec> codec_;
-  std::string socketAddress_;
-  std::string socketPort_;
+  // Where the host connects, and connects again after a loss.
+  std::string SocketAddress_;
+  std::string SocketPort_;
   Subscription heartbeat_;
 };
 
