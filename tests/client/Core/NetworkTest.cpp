@@ -73,6 +73,29 @@ TEST_F(GameSocket, AListenerDroppedDuringABroadcastHearsNothingMore) {
   Event::Broadcast(Events::CHAT_CLICK_EVENT);
 }
 
+TEST_F(GameSocket, ListenersAddedOrDroppedDuringABroadcastTakeEffectFromTheNext) {
+  std::string heard;
+  Listener dropsItself;
+  Listener addsOne;
+  Listener last;
+  Listener added;
+  dropsItself.Listen(Events::CHAT_CLICK_EVENT, [&] {
+    heard += 'a';
+    dropsItself.StopListening();
+  });
+  addsOne.Listen(Events::CHAT_CLICK_EVENT, [&] {
+    heard += 'b';
+    added.Listen(Events::CHAT_CLICK_EVENT, [&] { heard += 'd'; });
+    Event::Broadcast(Events::serverConnected);  // a broadcast inside a broadcast
+  });
+  last.Listen(Events::CHAT_CLICK_EVENT, [&] { heard += 'c'; });
+  Event::Broadcast(Events::CHAT_CLICK_EVENT);
+  EXPECT_EQ(heard, "abc");
+  added.StopListening();
+  Event::Broadcast(Events::CHAT_CLICK_EVENT);
+  EXPECT_EQ(heard, "abcbc");
+}
+
 TEST_F(GameSocket, UnregisteredNumbersAndForgedConnectionEventsAreDropped) {
   logLines.clear();
   Deliver(CMD::CLOTHES_WEAR.number);
