@@ -26,11 +26,13 @@ bool countsInTenThousands() {
 
 }  // namespace
 
-std::string precentStr(double fraction) {
+double percentOf(double fraction) {
   const double percent = math::round(fraction * 10000) / 100;
   // A tiny negative fraction rounds to -0, which would be printed with its sign.
-  return concat(percent == 0 ? 0.0 : percent, '%');
+  return percent == 0 ? 0.0 : percent;
 }
+
+std::string precentStr(double fraction) { return concat(percentOf(fraction), '%'); }
 
 std::string getNumberAbbr3(double value, int decimals) {
   const double truncated = MathUtil::floor(value, decimals);
