@@ -41,7 +41,9 @@ Client::Client(const host::Host& host) : instances_(std::make_unique<Instances>(
 
 Client::~Client() = default;
 
-void Client::OnLevelWasLoaded(int /*level*/) { instances_->hostManagers.levelLoadedAt = scheduler().clock().elapsed(); }
+void Client::OnLevelWasLoaded(int /*level*/) {
+  instances_->hostManagers.levelLoadedAt = scheduler().clock().elapsed();
+}
 
 void Client::OnInitOK() {
   log("Solmere II Companion is ready");

@@ -145,7 +145,8 @@ inline constexpr Command<proto::RetrivalRewardReq, None> RETRIVAL_REWARD{5371};
 // Timed events
 inline constexpr Command<None, proto::ActivityGetInfosRes> ACTIVITY_GET_INFOS{8350};
 // Answered by a status, under number 2 or under its own number.
-inline constexpr Command<proto::ActivityRewardFinishReq, proto::ProtocolStatusRes> ACTIVITY_REWARD_FINISH{8351};
+inline constexpr Command<proto::ActivityRewardFinishReq, proto::ProtocolStatusRes> ACTIVITY_REWARD_FINISH{
+    8351};
 inline constexpr Command<None, proto::ActivityInfoNotify> ACTIVITY_INFO_NOTIFY{8352};
 inline constexpr Command<None, proto::ActivityRewardNotify> ACTIVITY_REWARD_NOTIFY{8353};
 inline constexpr Command<None, proto::StaticActivitysRes> STATIC_ACTIVITYS{8354};

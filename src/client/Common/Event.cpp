@@ -6,7 +6,8 @@ Subscription Event::AddListener(const std::string& key, Listener listener) {
   Event& self = get();
   auto& listeners = self.listeners_[key];
   // A broadcast may be walking the list; the dropped ones go at the next listener after it.
-  if (self.broadcasting_ == 0) std::erase_if(listeners, [](const auto& earlier) { return !earlier.wanted(); });
+  if (self.broadcasting_ == 0)
+    std::erase_if(listeners, [](const auto& earlier) { return !earlier.wanted(); });
   return listeners.emplace_back().subscribe(std::move(listener));
 }
 

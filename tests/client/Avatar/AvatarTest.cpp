@@ -27,7 +27,9 @@ constexpr ModelId kLeaves = 13004;
 
 // Only a hero or costume avatar takes an npc or item row; a mount cannot be handed one through its base.
 template <class A>
-concept TakesAnNpcRow = requires(A& avatar) { avatar.ChangeModel(std::int64_t{kSwordsman}, AvatarType::Hero); };
+concept TakesAnNpcRow = requires(A& avatar) {
+  avatar.ChangeModel(std::int64_t{kSwordsman}, AvatarType::Hero);
+};
 static_assert(TakesAnNpcRow<PlayerAvatar>);
 static_assert(!TakesAnNpcRow<Avatar>);
 static_assert(!TakesAnNpcRow<HorseAvatar>);
@@ -71,7 +73,8 @@ class Avatars : public rig::ClientTest {
 TEST_F(Avatars, ABodyArrivesLaterAndIsPlacedBeforeTheScreenHearsOfIt) {
   PlayerAvatar avatar;
   host::Vec3 seen;
-  avatar.inits(kSwordsman, std::nullopt, AvatarType::Hero, [&] { seen = avatar._bodyAvatarTransform().position(); });
+  avatar.inits(kSwordsman, std::nullopt, AvatarType::Hero,
+               [&] { seen = avatar._bodyAvatarTransform().position(); });
   EXPECT_FALSE(avatar._bodyAvatarTransform());
   Settle();
   EXPECT_THAT(InScene(), ElementsAre("npc_new/101"));
@@ -202,8 +205,9 @@ TEST_F(Avatars, DraggingTurnsTheFigureUnderTheFingerOrTheOneInTheTexture) {
   PlayerAvatar hero;
   Show(hero, kSwordsman, AvatarType::Hero);
   HorseAvatar mount;
-  mount.inits(kCourser,
-              [&] { scene().PressAndDrag(WidgetAt("Stage/Picture").as<host::Texture>(), mount._bodyAvatarTransform()); });
+  mount.inits(kCourser, [&] {
+    scene().PressAndDrag(WidgetAt("Stage/Picture").as<host::Texture>(), mount._bodyAvatarTransform());
+  });
   Settle();
   scene().setMainTexture(WidgetAt("Stage/Picture").as<host::Texture>(), {});
   EXPECT_EQ(TextOf("Stage/SceneView"), "npc_new/101");

@@ -51,9 +51,11 @@ TEST_F(GameSocket, AStatusUnderItsCommandsOwnNumberReachesAListenerOfThatRecord)
   listener.Listen(CMD::ACTIVITY_REWARD_FINISH, [&](const proto::ProtocolStatusRes* status) {
     heard.push_back(status ? concat("status ", status->errcode()) : "bare");
   });
-  listener.OnRefused(CMD::ACTIVITY_REWARD_FINISH, [&](int code) { heard.push_back(concat("refused ", code)); });
+  listener.OnRefused(CMD::ACTIVITY_REWARD_FINISH,
+                     [&](int code) { heard.push_back(concat("refused ", code)); });
 
-  Deliver(CMD::ACTIVITY_REWARD_FINISH.number, rig::parsed<proto::ProtocolStatusRes>("errCode: 0").SerializeAsString());
+  Deliver(CMD::ACTIVITY_REWARD_FINISH.number,
+          rig::parsed<proto::ProtocolStatusRes>("errCode: 0").SerializeAsString());
   Succeed(CMD::ACTIVITY_REWARD_FINISH);
   Deliver(CMD::ACTIVITY_REWARD_FINISH.number,
           rig::parsed<proto::ProtocolStatusRes>("errCode: 300000004").SerializeAsString());

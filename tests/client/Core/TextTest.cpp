@@ -61,8 +61,12 @@ TEST(Strings, KeepEmptyPiecesAndWrapMarkup) {
 }
 
 TEST(Strings, AWholeNumberKeepsEveryDigit) {
-  for (const auto& [number, text] : {std::pair(0.0, "0"), {2.5, "2"}, {2.51, "3"}, {-7.6, "-8"},
-                                     {1e15, "1000000000000000"}, {9007199254740993.0, "9007199254740992"}}) {
+  for (const auto& [number, text] : {std::pair(0.0, "0"),
+                                     {2.5, "2"},
+                                     {2.51, "3"},
+                                     {-7.6, "-8"},
+                                     {1e15, "1000000000000000"},
+                                     {9007199254740993.0, "9007199254740992"}}) {
     EXPECT_EQ(strings::int64ToString(number), text) << number;
   }
 }

@@ -34,7 +34,8 @@ void PlayerModel::parsePlayerInfo(const proto::OnlinePlayer& playerInfo) {
 
 void PlayerModel::ChangeWealth(int kind, int64_t total) {
   const int64_t before = std::exchange(wealthMap_[kind], total);
-  Event::Broadcast(EventTypes::WealthChangeEvent, {{EventTypes::WealthChangeEvent.text}, kind, total, before});
+  Event::Broadcast(EventTypes::WealthChangeEvent,
+                   {{EventTypes::WealthChangeEvent.text}, kind, total, before});
 }
 
 int64_t PlayerModel::GetWealthValue(int kind) const {
