@@ -2,17 +2,13 @@
 
 #include "client/ClientConfig.h"
 #include "client/Common/LocaleMgr.h"
+#include "client/Common/Texts/Network.h"
 #include "client/EventTypes.h"
 #include "client/Logic/Alert.h"
 #include "proto/system.pb.h"
 #include "wire/EC.h"
 
 namespace client {
-namespace Text {
-constexpr int Forbidden = 999000533;
-constexpr int Relogin = 999000534;
-}  // namespace Text
-
 namespace {
 
 constexpr std::chrono::seconds kHeartbeatInterval{60};
@@ -105,8 +101,9 @@ void Network::OnStatus(std::string_view body) {
 }
 
 void Network::OnRefusal(const proto::ProtocolStatusRes& status) {
-  if (status.errcode() == EC::RELOGIN) Alert::Show(LocaleMgr::getStr(Text::Relogin), AlertCallBack);
-  if (status.errcode() == EC::FORBIDDEN) Alert::Show(LocaleMgr::getStr(Text::Forbidden), AlertCallBack);
+  if (status.errcode() == EC::RELOGIN) Alert::Show(LocaleMgr::getStr(Text::NetworkRelogin), AlertCallBack);
+  if (status.errcode() == EC::FORBIDDEN)
+    Alert::Show(LocaleMgr::getStr(Text::NetworkForbidden), AlertCallBack);
   Event::Broadcast(Events::ProtoBuffErrorCode, status);
 }
 

@@ -1,8 +1,8 @@
 #include "client/Controller/Character/FashionPopNewCtrl.h"
 
 #include "client/Common/LocaleMgr.h"
+#include "client/Common/Texts/Character.h"
 #include "client/Common/functions.h"
-#include "client/Controller/Character/CharacterTexts.h"
 #include "client/Controller/Character/QualityColor.h"
 #include "client/Model/Bag/BagConsts.h"
 #include "client/Model/Fashion/FashionModel.h"
@@ -71,8 +71,9 @@ void FashionPopNewCtrl::ShowSuit(const Suit& suit) {
 }
 
 void FashionPopNewCtrl::ShowState(bool worn, bool activated) {
-  Label_state.setText(worn ? LocaleMgr::getVersionLang("On", "当前穿戴")
-                           : LocaleMgr::getStr(activated ? Text::Activated : Text::NotActivated));
+  Label_state.setText(
+      worn ? LocaleMgr::getVersionLang("On", "当前穿戴")
+           : LocaleMgr::getStr(activated ? Text::CharacterActivated : Text::CharacterNotActivated));
   Label_state.setColor(worn || activated ? ColorDefine::GREEN_WORD : ColorDefine::RED_WORD);
 }
 

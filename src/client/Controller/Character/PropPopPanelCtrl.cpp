@@ -4,6 +4,7 @@
 
 #include "client/Common/LocaleConsts.h"
 #include "client/Common/LocaleMgr.h"
+#include "client/Common/Texts/Character.h"
 #include "client/Controller/Character/QualityColor.h"
 #include "client/Model/Bag/BagConsts.h"
 #include "client/Model/Hero/NPCPropConsts.h"
@@ -11,19 +12,6 @@
 #include "client/View/Base/UIInterface.h"
 
 namespace client {
-namespace Text {
-constexpr int BasicAttributes = 998000158;
-constexpr int Refining = 999001011;
-constexpr int Stars = 999001013;
-constexpr int RandomAttributes = 999000182;
-constexpr int Engraving = 999001105;
-constexpr int EquipmentKindPrefix = 10220006;
-constexpr int GearFightValue = 10601002;
-constexpr int StrengthLevel = 10220002;
-constexpr int RefiningLevel = 10220003;
-constexpr int GearBonus = 10220007;
-}  // namespace Text
-
 namespace {
 
 using LocaleConsts::Plus;
@@ -80,9 +68,9 @@ void PropPopPanelCtrl::Init() {
   OnTap(GetSelfGameObj(), &PropPopPanelCtrl::Close);
   OnTap(Button_Close, &PropPopPanelCtrl::Close);
   Label_PanelTitle.setText("Details");
-  Label_basic.setText(LocaleMgr::getStr(Text::BasicAttributes));
-  Label_jinglian.setText(LocaleMgr::getStr(Text::Refining));
-  Label_Shengxing.setText(LocaleMgr::getStr(Text::Stars));
+  Label_basic.setText(LocaleMgr::getStr(Text::GearBasicAttributes));
+  Label_jinglian.setText(LocaleMgr::getStr(Text::GearRefining));
+  Label_Shengxing.setText(LocaleMgr::getStr(Text::GearStars));
   if (slot_.wealthVo) ShowGear(*slot_.wealthVo);
   StackSections();
 }
@@ -111,17 +99,18 @@ void PropPopPanelCtrl::ShowEquipment(const proto::Item& item, const StcItemVo& i
   Label_Fight.setText(concat(LocaleMgr::getStr(Text::GearFightValue), ' ', item.ability()));
   Label_type.setText(LocaleMgr::getStr(Text::EquipmentKindPrefix) + kindName(itemVo));
   Fill<Item_WeaponProp>(Sprite_basic,
-                        rowsOf(GearDetails::strengthening(item, itemVo), Text::StrengthLevel, bonusText));
-  Fill<Item_Jinglian>(Sprite_jinglian, rowsOf(GearDetails::refining(item), Text::RefiningLevel, signedText));
+                        rowsOf(GearDetails::strengthening(item, itemVo), Text::GearStrengthLevel, bonusText));
+  Fill<Item_Jinglian>(Sprite_jinglian,
+                      rowsOf(GearDetails::refining(item), Text::GearRefiningLevel, signedText));
   Fill<Item_Shengxing>(Sprite_Shengxing, rowsOf(GearDetails::stars(item), 0, starText));
 }
 
 void PropPopPanelCtrl::ShowTreasure(const proto::BaoWu& treasure, const StcItemVo& itemVo) {
   Label_type.setText(kindName(itemVo));
-  Label_jinglian.setText(LocaleMgr::getStr(Text::RandomAttributes));
-  Label_Shengxing.setText(LocaleMgr::getStr(Text::Engraving));
-  Fill<Item_WeaponProp>(Sprite_basic,
-                        rowsOf(GearDetails::treasureBase(treasure, itemVo), Text::StrengthLevel, bonusText));
+  Label_jinglian.setText(LocaleMgr::getStr(Text::GearRandomAttributes));
+  Label_Shengxing.setText(LocaleMgr::getStr(Text::GearEngraving));
+  Fill<Item_WeaponProp>(
+      Sprite_basic, rowsOf(GearDetails::treasureBase(treasure, itemVo), Text::GearStrengthLevel, bonusText));
   Fill<Item_Jinglian>(Sprite_jinglian, rowsOf(GearDetails::treasureRandom(treasure), 0, rateText));
   Fill<Item_Shengxing>(Sprite_Shengxing, rowsOf(GearDetails::engraving(treasure), 0, rateText));
 }
