@@ -23,7 +23,7 @@ struct Client::Instances {
   HostManagers hostManagers;
   ClientConfig config;
   Event events;
-  StcMgr tables{settings().dataDir, AppConst::isCN(), [] { return ClientConfig::get().language; }};
+  StcMgr tables{Util::DataPath(), AppConst::isCN(), [] { return ClientConfig::get().language; }};
   LocaleMgr locale;
   Network network;
   SdkAccount account;

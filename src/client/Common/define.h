@@ -1,6 +1,8 @@
 // The host's services and constants, under the names by which all of the client reaches them.
 #pragma once
 
+#include <filesystem>
+
 #include "host/Host.h"
 #include "host/Log.h"
 #include "host/Single.h"
@@ -31,6 +33,11 @@ inline host::Duration timeSinceLevelLoad() {
 
 // The device clock, in whole seconds since 1970.
 inline std::int64_t deviceTime() { return scheduler().clock().unixTime(); }
+
+namespace Util {
+// The folder of the tables and the descriptor sets.
+inline const std::filesystem::path& DataPath() { return settings().dataDir; }
+}  // namespace Util
 
 namespace AppConst {
 inline const std::string AppPrefix = "Solmere2_";

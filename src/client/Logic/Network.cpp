@@ -37,7 +37,7 @@ bool Network::Start() {
   log("Network.Start!!");
   auto& codec = get().codec_;
   const char* file = AppConst::isCN() ? "client2server_cn.pb" : "client2server.pb";
-  if (!codec) codec = wire::Codec::load(settings().dataDir / "proto" / file);
+  if (!codec) codec = wire::Codec::load(Util::DataPath() / "proto" / file);
   return codec != nullptr;
 }
 
