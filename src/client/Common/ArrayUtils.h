@@ -26,8 +26,8 @@ std::ptrdiff_t indexByAttr(const List& items, Attr attr, const Value& value) {
 // The element at indexByAttr, or null.
 template <class List, class Attr, class Value>
 auto findByAttr(const List& items, Attr attr, const Value& value) {
-  const auto found = std::ranges::find(items, value, attr);
-  return found == std::ranges::end(items) ? nullptr : &*found;
+  const std::ptrdiff_t index = indexByAttr(items, attr, value);
+  return index < 0 ? nullptr : &*std::ranges::next(std::ranges::begin(items), index);
 }
 
 // Ascending by the field; elements with equal fields keep their order.

@@ -3,7 +3,11 @@
 namespace client {
 
 UIManager::~UIManager() {
-  while (!open_.empty()) CloseUI(std::string(open_.begin()->first));
+  while (!open_.empty()) {
+    const std::string name = open_.begin()->first;
+    CloseUI(name);
+    RemoveUI(name);  // in case the screen was already closing
+  }
 }
 
 void UIManager::Open(const std::string& name, const void* params) {
