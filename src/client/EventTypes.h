@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "client/Common/Event.h"
 
@@ -11,7 +12,12 @@ class ProtocolStatusRes;
 
 namespace client {
 
-struct WealthChangeEvent {
+// What every event record says: the key it was broadcast under.
+struct EventBase {
+  std::string_view type;
+};
+
+struct WealthChangeEvent : EventBase {
   int wealthType = 0;
   std::int64_t value = 0;
   std::int64_t oldValue = 0;

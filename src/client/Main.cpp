@@ -23,7 +23,7 @@ struct Client::Instances {
   HostManagers hostManagers;
   ClientConfig config;
   Event events;
-  StcMgr tables{settings().dataDir, AppConst::isCN(), [] { return ClientConfig::get().language; }};
+  StcMgr tables{Util::DataPath(), AppConst::isCN(), [] { return ClientConfig::get().language; }};
   LocaleMgr locale;
   Network network;
   SdkAccount account;
@@ -40,6 +40,10 @@ Client::Client(const host::Host& host) : instances_(std::make_unique<Instances>(
 }
 
 Client::~Client() = default;
+
+void Client::OnLevelWasLoaded(int /*level*/) {
+  instances_->hostManagers.levelLoadedAt = scheduler().clock().elapsed();
+}
 
 void Client::OnInitOK() {
   log("Solmere II Companion is ready");

@@ -21,6 +21,7 @@ std::string Application::md5(std::string_view text) const {
 // The client keeps nothing outside its own object, so a new one is as good as a new process.
 void Application::RestartApp() {
   restart_ = devices_.scheduler.post([this] {
+    client_->OnDestroy();
     client_.reset();
     devices_.network.InitSocket();
     devices_.sound.PlayBacksound("sound/bg", false);
@@ -29,10 +30,12 @@ void Application::RestartApp() {
   });
 }
 
+// Each client starts on a freshly loaded scene.
 void Application::createClient() {
   signInSheet_.emplace(settings_, preferences_, devices_.scheduler, stage_);
   client_.emplace(host::Host{settings_, devices_.scheduler, preferences_, stage_, scene_, devices_.network,
                              devices_.web, devices_.sound, *signInSheet_, *this});
+  client_->OnLevelWasLoaded(0);
 }
 
 }  // namespace qthost

@@ -24,7 +24,10 @@ class Application final : host::NativeBridge {
  public:
   Application(host::Settings settings, const QString& assetsDir, Devices devices);
   // The render thread must have stopped before the scene that it draws is taken apart.
-  ~Application() override { stage_.window().hide(); }
+  ~Application() override {
+    if (client_) client_->OnDestroy();
+    stage_.window().hide();
+  }
 
   Stage& stage() { return stage_; }
   // Opens the first screen.

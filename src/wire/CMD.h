@@ -93,6 +93,7 @@ inline constexpr int kStatusReply = 2;
 struct Reply {
   int number;
   const google::protobuf::Message* prototype;  // null: the frame counts, its body is not read
+  bool isStatus;                               // the record is a ProtocolStatusRes, and may be a refusal
 };
 
 // Null for a number under which nothing is expected.
@@ -143,7 +144,9 @@ inline constexpr Command<proto::RetrivalRewardReq, None> RETRIVAL_REWARD{5371};
 
 // Timed events
 inline constexpr Command<None, proto::ActivityGetInfosRes> ACTIVITY_GET_INFOS{8350};
-inline constexpr Command<proto::ActivityRewardFinishReq, None> ACTIVITY_REWARD_FINISH{8351};
+// Answered by a status, under number 2 or under its own number.
+inline constexpr Command<proto::ActivityRewardFinishReq, proto::ProtocolStatusRes> ACTIVITY_REWARD_FINISH{
+    8351};
 inline constexpr Command<None, proto::ActivityInfoNotify> ACTIVITY_INFO_NOTIFY{8352};
 inline constexpr Command<None, proto::ActivityRewardNotify> ACTIVITY_REWARD_NOTIFY{8353};
 inline constexpr Command<None, proto::StaticActivitysRes> STATIC_ACTIVITYS{8354};

@@ -19,75 +19,75 @@
 namespace wire {
 namespace {
 
+// The registry is made from the command table alone, so a listener's type and the decoded record agree.
 template <class Request, class Message>
-Reply replyOf(Command<Request, Message> command) {
-  return {command.number, &Message::default_instance()};
+Reply AddToCMDRes(Command<Request, Message> command) {
+  return {command.number, &Message::default_instance(), std::is_same_v<Message, proto::ProtocolStatusRes>};
 }
 
 template <class Request>
-Reply replyOf(Command<Request, None> command) {
-  return {command.number, nullptr};
+Reply AddToCMDRes(Command<Request, None> command) {
+  return {command.number, nullptr, false};
 }
 
 }  // namespace
 
 std::span<const Reply> allReplies() {
   static const Reply CMDRes[] = {
-      replyOf(CMD::ONLINE_SCENE_NOTIFY),
-      replyOf(CMD::HEART_BEAT),
-      replyOf(CMD::SYSTEM_TIME_NOTIFY),
-      replyOf(CMD::SYSTEM_SETTINGS_NOTIFY),
-      replyOf(CMD::GET_PLAYER_ONLINE_DATA),
-      replyOf(CMD::PLAYER_DATA_NOTIFY),
-      replyOf(CMD::HERO_INFO_NOTIFY),
-      replyOf(CMD::FAMILY_MEMBER_INFO),
-      replyOf(CMD::BAO_WU_BAG),
-      replyOf(CMD::NORMAL_BAG),
-      replyOf(CMD::PUBLIC_TALK),
-      replyOf(CMD::PRIVATE_TALK),
-      replyOf(CMD::EVENT_NOTIFY),
-      replyOf(CMD::PUBLIC_TALK_MULTI),
-      replyOf(CMD::P_T_CHAT_EXTRA_NOTIFY),
-      replyOf(CMD::GET_SIGN_IN_INFO),
-      replyOf(CMD::SIGN_IN),
-      replyOf(CMD::RETRIVAL_INFO),
-      replyOf(CMD::RETRIVAL_REWARD),
-      replyOf(CMD::ACTIVITY_GET_INFOS),
-      replyOf(CMD::ACTIVITY_INFO_NOTIFY),
-      replyOf(CMD::ACTIVITY_REWARD_NOTIFY),
-      replyOf(CMD::STATIC_ACTIVITYS),
-      replyOf(CMD::ACTIVITY_HOT_UPDATE_NOTIFY),
-      replyOf(CMD::ARENA_INFO),
-      replyOf(CMD::ARENA_CHALLENGE),
-      replyOf(CMD::ARENA_CHANGE_ENEMY),
-      replyOf(CMD::GET_SWAP_ACTIONS),
-      replyOf(CMD::SWAP_ACTIONS_IN_BATCH),
-      replyOf(CMD::HERO_PRACTICE_INFO),
-      replyOf(CMD::HERO_PRACTICE_ENTER_NODE),
-      replyOf(CMD::HERO_PRACTICE_SAO_DANG),
-      replyOf(CMD::GET_SHEN_YUAN_INFO),
-      replyOf(CMD::SHEN_YUAN_RANK_REWARD),
-      replyOf(CMD::SHEN_YUAN_TONG_GUAN),
-      replyOf(CMD::SHEN_YUAN_BUY_BUFF),
-      replyOf(CMD::SHEN_YUAN_RECEIVE_BOX),
-      replyOf(CMD::SHEN_YUAN_GET_MYSTERI_BOX),
-      replyOf(CMD::GET_XIN_SHEN_YUAN_INFO),
-      replyOf(CMD::XIN_SHEN_YUAN_RANK_REWARD),
-      replyOf(CMD::XIN_SHEN_YUAN_TONG_GUAN),
-      replyOf(CMD::XIN_SHEN_YUAN_BUY_BUFF),
-      replyOf(CMD::XIN_SHEN_YUAN_RECEIVE_BOX),
-      replyOf(CMD::XIN_SHEN_YUAN_GET_MYSTERI_BOX),
-      replyOf(CMD::GET_PET_WAKEUP_PLAY),
-      replyOf(CMD::PET_WAKEUP_PLAY_EVALUATE),
-      replyOf(CMD::PET_WAKEUP_PLAY_SAODANG),
-      replyOf(CMD::MINE_AREA_INFO),
-      replyOf(CMD::MINE_HILL_INFO),
-      replyOf(CMD::MINE_FIGHT),
-      replyOf(CMD::MINE_SPECIAL),
-      replyOf(CMD::MINE_ABANDON),
-      replyOf(CMD::MINE_TIMES),
-      // A claim's status may also come under the claim's own number.
-      {CMD::ACTIVITY_REWARD_FINISH.number, &proto::ProtocolStatusRes::default_instance()},
+      AddToCMDRes(CMD::ONLINE_SCENE_NOTIFY),
+      AddToCMDRes(CMD::HEART_BEAT),
+      AddToCMDRes(CMD::SYSTEM_TIME_NOTIFY),
+      AddToCMDRes(CMD::SYSTEM_SETTINGS_NOTIFY),
+      AddToCMDRes(CMD::GET_PLAYER_ONLINE_DATA),
+      AddToCMDRes(CMD::PLAYER_DATA_NOTIFY),
+      AddToCMDRes(CMD::HERO_INFO_NOTIFY),
+      AddToCMDRes(CMD::FAMILY_MEMBER_INFO),
+      AddToCMDRes(CMD::BAO_WU_BAG),
+      AddToCMDRes(CMD::NORMAL_BAG),
+      AddToCMDRes(CMD::PUBLIC_TALK),
+      AddToCMDRes(CMD::PRIVATE_TALK),
+      AddToCMDRes(CMD::EVENT_NOTIFY),
+      AddToCMDRes(CMD::PUBLIC_TALK_MULTI),
+      AddToCMDRes(CMD::P_T_CHAT_EXTRA_NOTIFY),
+      AddToCMDRes(CMD::GET_SIGN_IN_INFO),
+      AddToCMDRes(CMD::SIGN_IN),
+      AddToCMDRes(CMD::RETRIVAL_INFO),
+      AddToCMDRes(CMD::RETRIVAL_REWARD),
+      AddToCMDRes(CMD::ACTIVITY_GET_INFOS),
+      AddToCMDRes(CMD::ACTIVITY_INFO_NOTIFY),
+      AddToCMDRes(CMD::ACTIVITY_REWARD_NOTIFY),
+      AddToCMDRes(CMD::STATIC_ACTIVITYS),
+      AddToCMDRes(CMD::ACTIVITY_HOT_UPDATE_NOTIFY),
+      AddToCMDRes(CMD::ARENA_INFO),
+      AddToCMDRes(CMD::ARENA_CHALLENGE),
+      AddToCMDRes(CMD::ARENA_CHANGE_ENEMY),
+      AddToCMDRes(CMD::GET_SWAP_ACTIONS),
+      AddToCMDRes(CMD::SWAP_ACTIONS_IN_BATCH),
+      AddToCMDRes(CMD::HERO_PRACTICE_INFO),
+      AddToCMDRes(CMD::HERO_PRACTICE_ENTER_NODE),
+      AddToCMDRes(CMD::HERO_PRACTICE_SAO_DANG),
+      AddToCMDRes(CMD::GET_SHEN_YUAN_INFO),
+      AddToCMDRes(CMD::SHEN_YUAN_RANK_REWARD),
+      AddToCMDRes(CMD::SHEN_YUAN_TONG_GUAN),
+      AddToCMDRes(CMD::SHEN_YUAN_BUY_BUFF),
+      AddToCMDRes(CMD::SHEN_YUAN_RECEIVE_BOX),
+      AddToCMDRes(CMD::SHEN_YUAN_GET_MYSTERI_BOX),
+      AddToCMDRes(CMD::GET_XIN_SHEN_YUAN_INFO),
+      AddToCMDRes(CMD::XIN_SHEN_YUAN_RANK_REWARD),
+      AddToCMDRes(CMD::XIN_SHEN_YUAN_TONG_GUAN),
+      AddToCMDRes(CMD::XIN_SHEN_YUAN_BUY_BUFF),
+      AddToCMDRes(CMD::XIN_SHEN_YUAN_RECEIVE_BOX),
+      AddToCMDRes(CMD::XIN_SHEN_YUAN_GET_MYSTERI_BOX),
+      AddToCMDRes(CMD::GET_PET_WAKEUP_PLAY),
+      AddToCMDRes(CMD::PET_WAKEUP_PLAY_EVALUATE),
+      AddToCMDRes(CMD::PET_WAKEUP_PLAY_SAODANG),
+      AddToCMDRes(CMD::MINE_AREA_INFO),
+      AddToCMDRes(CMD::MINE_HILL_INFO),
+      AddToCMDRes(CMD::MINE_FIGHT),
+      AddToCMDRes(CMD::MINE_SPECIAL),
+      AddToCMDRes(CMD::MINE_ABANDON),
+      AddToCMDRes(CMD::MINE_TIMES),
+      AddToCMDRes(CMD::ACTIVITY_REWARD_FINISH),
   };
   return CMDRes;
 }

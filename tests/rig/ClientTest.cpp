@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "client/Logic/Network.h"
+#include "client/View/Base/UIInterface.h"
 #include "drive/Automation.h"
 #include "proto/system.pb.h"
 #include "qt/Application.h"
@@ -44,7 +45,9 @@ ClientTest::ClientTest()
       stateDir_(std::make_unique<QTemporaryDir>()),
       sink_([this](host::LogLevel level, std::string_view line) {
         logLines.emplace_back(line);
-        if (level != host::LogLevel::Info) problems.emplace_back(line);
+        // Each list item is announced as a warning; that is no problem.
+        const bool itemMade = line.starts_with(client::UIInterface::kItemMade);
+        if (level != host::LogLevel::Info && !itemMade) problems.emplace_back(line);
       }) {
   settings = testSettings(*stateDir_);
   Restart();

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <variant>
 
 #include "client/Avatar/ModelIdConst.h"
+#include "client/Stc/Records.h"
 #include "host/Scene.h"
 
 namespace client {
@@ -24,42 +26,52 @@ class Avatar {
   Avatar& operator=(const Avatar&) = delete;
   virtual ~Avatar();
 
-  // Both replace the body, and put the avatar back on the scene's layer.
-  void init(std::int64_t stcId, AvatarType type);
-  void ChangeModel(std::int64_t stcId, AvatarType type) { init(stcId, type); }
   void destroy() { cleanModelAvatar(); }
 
-  // Empty until the body has loaded.
-  const host::Model& body() const { return body_; }
+  // Empty until the body has loaded. The body and its transform are one handle here.
+  const host::Model& _bodyAvatarTransform() const { return _bodyAvatar; }
 
   // The show animation.
   void Play();
   void Stop();
 
-  void LocalPosition(host::Vec3 position) { body_.setPosition(position); }
-  void LocalScale(double scale) { body_.setScale(host::Vec3::all(scale)); }
-  void Show() { body_.setActive(true); }
-  void Hide() { body_.setActive(false); }
+  void LocalPosition(host::Vec3 position) { _bodyAvatar.setPosition(position); }
+  void LocalScale(double scale) { _bodyAvatar.setScale(host::Vec3::all(scale)); }
+  void Show() { _bodyAvatar.setActive(true); }
+  void Hide() { _bodyAvatar.setActive(false); }
   void Layer(int layer);
   void Tag(const std::string& tag);
 
  protected:
+  // Both replace the body by a hero's or a costume's, and put the avatar back on the scene's layer. Only
+  // PlayerAvatar offers them: a mount's id is no row of those tables.
+  void init(std::int64_t stcId, AvatarType type);
+  void ChangeModel(std::int64_t stcId, AvatarType type) { init(stcId, type); }
+
   static void logMissingRow(std::int64_t stcId);
 
   // An empty callback leaves the last one in place.
   void keepCallBack(LoadedCallBack loadedCallBack);
-  void InitBodyAvatar(const std::string& folder, ModelId modelId);
+  // Loads from `_modelUrl`.
+  void InitBodyAvatar(ModelId modelId);
   // Gives the body and all that hangs from it the avatar's tag and layer.
   void markBodyTree();
   virtual void cleanModelAvatar();
+
+  std::string _modelUrl = "npc_new";
+  bool clickBool = true;    // the body takes taps and drags
+  bool isPlaySound = true;  // a tapped hero speaks
 
  private:
   void OnLoadModelCpl(const host::Model& model);
   void BodyAvatarClick();
 
-  host::Model body_;
-  int layer_ = host::kSceneLayer;
-  std::int64_t speak_ = 0;  // The hero's voice; 0 for none.
+  std::int64_t _stcId = 0;
+  AvatarType _type = AvatarType::Hero;
+  std::variant<std::monostate, StcNpcVo, StcItemVo> _stcVo;
+  host::Model _bodyAvatar;
+  std::string _soundUrl = "npc/";
+  int _layer = host::kSceneLayer;
   LoadedCallBack loadedCallBack_;
   Subscription loading_;
   Subscription showTimer_;

@@ -13,11 +13,18 @@ constexpr double kMountScale = 0.3;
 
 void HorseAvatar::inits(std::int64_t stcId, LoadedCallBack callback) {
   cleanModelAvatar();
-  Layer(host::kRenderTextureLayer);
+  InitData();
   const auto mount = StcMgr::getSaddlehorseVo(stcId);
   if (!mount) return logMissingRow(stcId);
-  keepCallBack([this, callback = std::move(callback)] { onloaded(body(), callback); });
-  InitBodyAvatar("horse", ModelIdConst::CheckHorseId(mount->model));
+  keepCallBack([this, callback = std::move(callback)] { onloaded(_bodyAvatarTransform(), callback); });
+  InitBodyAvatar(ModelIdConst::CheckHorseId(mount->model));
+}
+
+void HorseAvatar::InitData() {
+  _modelUrl = "horse";
+  clickBool = true;
+  isPlaySound = false;
+  Layer(host::kRenderTextureLayer);
 }
 
 // Takes a handle of its own, since the screen's callback may end the avatar.

@@ -12,6 +12,7 @@ class HorseAvatar : public Avatar {
   void ChangeModel(std::int64_t stcId, LoadedCallBack callback) { inits(stcId, std::move(callback)); }
 
  private:
+  void InitData();
   static void onloaded(host::Model mount, const LoadedCallBack& modelloadedback);
 };
 

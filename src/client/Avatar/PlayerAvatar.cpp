@@ -2,6 +2,8 @@
 
 #include "client/Avatar/BonesType.h"
 #include "client/Common/define.h"
+#include "client/Common/functions.h"
+#include "client/Stc/StcMgr.h"
 
 namespace client {
 namespace {
@@ -15,6 +17,11 @@ constexpr double kWingWorldScale = 0.6;
 }  // namespace
 
 PlayerAvatar::~PlayerAvatar() { cleanWingAvatar(); }
+
+std::optional<ModelId> PlayerAvatar::wingModelOf(std::int64_t wingItemId) {
+  const auto wing = wingItemId != 0 ? StcMgr::getItemVo(wingItemId) : std::nullopt;
+  return wing ? std::optional(wing->extend_2) : std::nullopt;
+}
 
 void PlayerAvatar::inits(std::int64_t stcId, std::optional<ModelId> wingId, AvatarType type,
                          LoadedCallBack callBack) {
@@ -41,24 +48,24 @@ void PlayerAvatar::ChangeWing(std::optional<ModelId> wingId) {
 
 void PlayerAvatar::OnLoadWingCpl(const host::Model& model) {
   if (!model) return;
-  wing_.destroyImmediate();
-  wing_ = model;
-  if (const host::Object bone = body().find(BonesType::WING_TYPE)) {
-    wing_.setParent(bone);
+  _wingAvatar.destroyImmediate();
+  _wingAvatar = model;
+  if (const host::Object bone = FindInAllChildByName(_bodyAvatarTransform(), BonesType::WING_TYPE)) {
+    _wingAvatar.setParent(bone);
   } else {
-    logError(wing_.name(), ": the body has no bone named ", BonesType::WING_TYPE);
+    logError(_wingAvatar.name(), ": the body has no bone named ", BonesType::WING_TYPE);
   }
-  const host::Vec3 inherited = wing_.worldScale();
-  wing_.setPosition(kWingPosition);
-  wing_.setRotation(kWingRotation);
-  wing_.setScale(
+  const host::Vec3 inherited = _wingAvatar.worldScale();
+  _wingAvatar.setPosition(kWingPosition);
+  _wingAvatar.setRotation(kWingRotation);
+  _wingAvatar.setScale(
       {kWingWorldScale / inherited.x, kWingWorldScale / inherited.y, kWingWorldScale / inherited.z});
   markBodyTree();
 }
 
 void PlayerAvatar::cleanWingAvatar() {
   loadingWing_.cancel();
-  wing_.destroyImmediate();
+  _wingAvatar.destroyImmediate();
 }
 
 // A wing that is still loading, or that found no bone, would not go with the body.

@@ -11,10 +11,16 @@ class PlayerAvatar : public Avatar {
  public:
   ~PlayerAvatar() override;
 
+  using Avatar::ChangeModel;
+  using Avatar::init;
+
   // The wing is only noted: `callBack` loads it, with InitWingAvatar(wingId()), once there is a body for it.
   void inits(std::int64_t stcId, std::optional<ModelId> wingId, AvatarType type, LoadedCallBack callBack);
   // Keeps the callback and the noted wing. A wing given here is loaded at once.
   void ChangeAvatar(std::int64_t stcId, std::optional<ModelId> wingId, AvatarType type);
+
+  // The model of a wing item (its `extend_2`); nothing for 0 or an item without a row.
+  static std::optional<ModelId> wingModelOf(std::int64_t wingItemId);
 
   std::optional<ModelId> wingId() const { return wingId_; }
   // Notes the wing for the next body, by the id that the tables or CheckWingId give.
@@ -25,18 +31,18 @@ class PlayerAvatar : public Avatar {
   void InitWingAvatar(std::optional<ModelId> wingId);
   void ChangeWing(std::optional<ModelId> wingId);
   void cleanWingAvatar();
-  void ShowWing() { wing_.setActive(true); }
-  void HideWing() { wing_.setActive(false); }
+  void ShowWing() { _wingAvatar.setActive(true); }
+  void HideWing() { _wingAvatar.setActive(false); }
 
   // Empty until the wing has loaded.
-  const host::Model& wing() const { return wing_; }
+  const host::Model& _wingAvatarTransform() const { return _wingAvatar; }
 
  private:
   void cleanModelAvatar() override;
   void OnLoadWingCpl(const host::Model& model);
 
   std::optional<ModelId> wingId_;
-  host::Model wing_;
+  host::Model _wingAvatar;
   Subscription loadingWing_;
 };
 

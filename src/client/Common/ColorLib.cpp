@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kStartingHero = 100;
 constexpr int kRankRaisesQuality = 2;
-constexpr Rgb kUnranked = qualityArr[1];
+constexpr Rgb kUnranked = quality1;
 
 }  // namespace
 

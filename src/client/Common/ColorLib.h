@@ -39,7 +39,16 @@ inline constexpr host::Color C_WHITE{1, 1, 1};
 inline constexpr host::Color C_GRAY{0.7, 0.7, 0.7};
 
 // By quality, from 0.
-inline constexpr std::array qualityArr{YELLOW, WHITE, GREEN_2, BLUE, PURPLE, ORANGE, RED2, GOLD};
+inline constexpr Rgb quality0 = YELLOW;
+inline constexpr Rgb quality1 = WHITE;
+inline constexpr Rgb quality2 = GREEN_2;
+inline constexpr Rgb quality3 = BLUE;
+inline constexpr Rgb quality4 = PURPLE;
+inline constexpr Rgb quality5 = ORANGE;
+inline constexpr Rgb quality6 = RED2;
+inline constexpr Rgb quality7 = GOLD;
+inline constexpr std::array qualityArr{quality0, quality1, quality2, quality3,
+                                       quality4, quality5, quality6, quality7};
 
 // Nothing outside 0 to 7.
 std::optional<Rgb> qualityColor(std::int64_t quality);

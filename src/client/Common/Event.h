@@ -1,6 +1,7 @@
 // The event bus. Keys are texts, and each key knows the type of what it carries.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
@@ -33,7 +34,9 @@ class Event : public Single<Event> {
   static void BroadcastUntyped(const std::string& key, const void* payload);
 
  private:
-  std::map<std::string, std::vector<host::Callback<const void*>>> listeners_;
+  // Only keys that someone has listened to. A deque keeps its elements in place as it grows.
+  std::map<std::string, std::deque<host::Callback<const void*>>> listeners_;
+  int broadcasting_ = 0;  // how deep broadcasts are nested
 };
 
 }  // namespace client

@@ -3,6 +3,7 @@
 #include "client/ClientConfig.h"
 #include "client/Common/LocaleMgr.h"
 #include "client/Common/MathUtil.h"
+#include "client/Common/Texts/Wealth.h"
 #include "client/Common/functions.h"
 #include "host/Log.h"
 
@@ -16,7 +17,8 @@ struct Unit {
   int suffixText;
 };
 
-constexpr Unit kUnitsLargestFirst[] = {{1e8, 1e6, 1e8, 999000114}, {1e4, 1e3, 1e4, 999000113}};
+constexpr Unit kUnitsLargestFirst[] = {{1e8, 1e6, 1e8, Text::WealthMillions},
+                                       {1e4, 1e3, 1e4, Text::WealthThousands}};
 
 // The suffixes come from the language table, so the units must follow that table: "cn" counts too.
 bool countsInTenThousands() {
@@ -26,11 +28,13 @@ bool countsInTenThousands() {
 
 }  // namespace
 
-std::string precentStr(double fraction) {
+double percentOf(double fraction) {
   const double percent = math::round(fraction * 10000) / 100;
   // A tiny negative fraction rounds to -0, which would be printed with its sign.
-  return concat(percent == 0 ? 0.0 : percent, '%');
+  return percent == 0 ? 0.0 : percent;
 }
+
+std::string precentStr(double fraction) { return concat(percentOf(fraction), '%'); }
 
 std::string getNumberAbbr3(double value, int decimals) {
   const double truncated = MathUtil::floor(value, decimals);

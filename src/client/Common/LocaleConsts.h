@@ -57,6 +57,8 @@ inline constexpr std::string_view ServerPrefix = "S";
 
 // 0.1234 is "12.34%".
 std::string precentStr(double fraction);
+// Its number: to two decimals, halves down.
+double percentOf(double fraction);
 
 // From 10000 up, in thousands or millions (Chinese: ten thousands or hundred millions), never rounded up.
 std::string getNumberAbbr3(double value, int decimals = 0);

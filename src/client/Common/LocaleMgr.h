@@ -2,6 +2,7 @@
 #pragma once
 
 #include "client/Common/TextTemplate.h"
+#include "client/Common/Texts/Shared.h"  // whoever shows texts has the shared ids
 #include "client/Stc/Cell.h"
 #include "host/Single.h"
 
@@ -25,10 +26,5 @@ class LocaleMgr : public Single<LocaleMgr> {
 
   TokenExpander buildLink_;
 };
-
-// Text ids that several screens share. Each feature adds its own to this namespace.
-namespace Text {
-inline constexpr int OK = 998000893;
-}
 
 }  // namespace client

@@ -1,6 +1,8 @@
 #include "client/Common/StringUtils.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 
 #include "host/Log.h"
 
@@ -49,6 +51,12 @@ std::string linkHtmlText(std::string_view content, std::optional<std::uint32_t> 
 
 bool isNull(std::string_view text) {
   return text.empty() || text == "0" || text == "null" || text == "undefined";
+}
+
+std::string int64ToString(double number) {
+  char digits[400];
+  const int length = std::snprintf(digits, sizeof digits, "%.0f", number);
+  return {digits, static_cast<std::size_t>(std::max(length, 0))};
 }
 
 std::string addZeorFront(std::string_view text, std::size_t width) {

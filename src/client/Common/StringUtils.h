@@ -26,6 +26,9 @@ std::string linkHtmlText(std::string_view content, std::optional<std::uint32_t> 
 // The ways in which tables and messages say "no value".
 bool isNull(std::string_view text);
 
+// A whole number's every digit, rounded to the nearest, never with an exponent or a fraction.
+std::string int64ToString(double number);
+
 // Fills up to `width` with zeros in front ("Zeor" is how the whole game spells it).
 std::string addZeorFront(std::string_view text, std::size_t width);
 

@@ -1,6 +1,8 @@
 // The host's services and constants, under the names by which all of the client reaches them.
 #pragma once
 
+#include <filesystem>
+
 #include "host/Host.h"
 #include "host/Log.h"
 #include "host/Single.h"
@@ -10,6 +12,7 @@ namespace client {
 struct HostManagers : Single<HostManagers> {
   explicit HostManagers(const host::Host& services) : host(services) {}
   host::Host host;
+  host::Duration levelLoadedAt{};  // on the scheduler's clock
 };
 
 inline const host::Settings& settings() { return HostManagers::get().host.settings; }
@@ -23,8 +26,18 @@ inline host::SoundManager& soundMgr() { return HostManagers::get().host.sound; }
 inline host::AccountSdk& accountSdk() { return HostManagers::get().host.account; }
 inline host::NativeBridge& NativeBridge() { return HostManagers::get().host.bridge; }
 
+// Since the host last loaded a scene.
+inline host::Duration timeSinceLevelLoad() {
+  return scheduler().clock().elapsed() - HostManagers::get().levelLoadedAt;
+}
+
 // The device clock, in whole seconds since 1970.
 inline std::int64_t deviceTime() { return scheduler().clock().unixTime(); }
+
+namespace Util {
+// The folder of the tables and the descriptor sets.
+inline const std::filesystem::path& DataPath() { return settings().dataDir; }
+}  // namespace Util
 
 namespace AppConst {
 inline const std::string AppPrefix = "Solmere2_";

@@ -21,9 +21,11 @@ void Alert::showGetItemsDisplayPanel(const std::vector<WealthVo>& items) {
   UIManager::ShowUI(CtrlNames::BonusPop, items);
 }
 
+void Alert::TweenFinished(const host::Widget& tip) { tip.destroy(); }
+
 void Alert::OnLoaded(const host::Widget& tip, const std::string& text) {
   tip.find("Label_tips").as<host::Label>().setText(text);
-  tip.onTweenFinished([tip] { tip.destroy(); });
+  tip.onTweenFinished([tip] { TweenFinished(tip); });
   std::erase(tips_, host::Widget());
   tips_.push_back(tip);
 }

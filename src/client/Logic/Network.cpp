@@ -2,17 +2,13 @@
 
 #include "client/ClientConfig.h"
 #include "client/Common/LocaleMgr.h"
+#include "client/Common/Texts/Network.h"
 #include "client/EventTypes.h"
 #include "client/Logic/Alert.h"
 #include "proto/system.pb.h"
 #include "wire/EC.h"
 
 namespace client {
-namespace Text {
-constexpr int Forbidden = 999000533;
-constexpr int Relogin = 999000534;
-}  // namespace Text
-
 namespace {
 
 constexpr std::chrono::seconds kHeartbeatInterval{60};
@@ -41,13 +37,13 @@ bool Network::Start() {
   log("Network.Start!!");
   auto& codec = get().codec_;
   const char* file = AppConst::isCN() ? "client2server_cn.pb" : "client2server.pb";
-  if (!codec) codec = wire::Codec::load(settings().dataDir / "proto" / file);
+  if (!codec) codec = wire::Codec::load(Util::DataPath() / "proto" / file);
   return codec != nullptr;
 }
 
 void Network::Connect(const std::string& address, const std::string& port) {
-  get().socketAddress_ = address;
-  get().socketPort_ = port;
+  get().SocketAddress_ = address;
+  get().SocketPort_ = port;
   networkMgr().SendConnect(address, port);
 }
 
@@ -105,25 +101,31 @@ void Network::OnStatus(std::string_view body) {
 }
 
 void Network::OnRefusal(const proto::ProtocolStatusRes& status) {
-  if (status.errcode() == EC::RELOGIN) Alert::Show(LocaleMgr::getStr(Text::Relogin), AlertCallBack);
-  if (status.errcode() == EC::FORBIDDEN) Alert::Show(LocaleMgr::getStr(Text::Forbidden), AlertCallBack);
+  if (status.errcode() == EC::RELOGIN) Alert::Show(LocaleMgr::getStr(Text::NetworkRelogin), AlertCallBack);
+  if (status.errcode() == EC::FORBIDDEN)
+    Alert::Show(LocaleMgr::getStr(Text::NetworkForbidden), AlertCallBack);
   Event::Broadcast(Events::ProtoBuffErrorCode, status);
 }
 
 void Network::OnReply(int command, std::string_view body) {
   const wire::Reply* registered = wire::findReply(command);
   if (!registered) return;
+  if (registered->isStatus) return OnOwnStatus(command, body);
   const std::unique_ptr<google::protobuf::Message> record(registered->prototype ? registered->prototype->New()
                                                                                 : nullptr);
   if (record && !decodeOrDrop(command, body, *record)) return;
   logReceived(command, record.get());
-  // A status that comes under its command's own number can be a refusal too.
-  if (auto* status = dynamic_cast<proto::ProtocolStatusRes*>(record.get());
-      status && status->errcode() != EC::OK) {
-    status->set_cmd(command);
-    return OnRefusal(*status);
-  }
   BroadcastReply(command, record.get());
+}
+
+// A status that comes under its command's own number can be a refusal too.
+void Network::OnOwnStatus(int command, std::string_view body) {
+  proto::ProtocolStatusRes status;
+  if (!decodeOrDrop(command, body, status)) return;
+  logReceived(command, &status);
+  if (status.errcode() == EC::OK) return BroadcastReply(command, &status);
+  status.set_cmd(command);
+  OnRefusal(status);
 }
 
 void Network::OnConnect() {
@@ -134,7 +136,7 @@ void Network::OnConnect() {
 }
 
 void Network::OnException() {
-  networkMgr().SendConnect(socketAddress_, socketPort_);
+  networkMgr().SendConnect(SocketAddress_, SocketPort_);
   logError("OnException------->>>>");
 }
 

@@ -49,12 +49,14 @@ class Network : public Single<Network>, public Subscriber {
   void OnStatus(std::string_view body);
   static void OnRefusal(const proto::ProtocolStatusRes& status);
   void OnReply(int command, std::string_view body);
+  void OnOwnStatus(int command, std::string_view body);
   void OnConnect();
   void OnException();
 
   std::unique_ptr<wire::Codec> codec_;
-  std::string socketAddress_;
-  std::string socketPort_;
+  // Where the host connects, and connects again after a loss.
+  std::string SocketAddress_;
+  std::string SocketPort_;
   Subscription heartbeat_;
 };
 

@@ -3,7 +3,11 @@
 namespace client {
 
 UIManager::~UIManager() {
-  while (!open_.empty()) CloseUI(std::string(open_.begin()->first));
+  while (!open_.empty()) {
+    const std::string name = open_.begin()->first;
+    CloseUI(name);
+    RemoveUI(name);  // in case the screen was already closing
+  }
 }
 
 void UIManager::Open(const std::string& name, const void* params) {
@@ -17,8 +21,20 @@ void UIManager::Open(const std::string& name, const void* params) {
     logError(name, "Ctrl required");
     return;
   }
-  UIBase& screen = *(open_[name] = factory->second(params));
+  UIBase& screen = AddUI(name, factory->second(params));
   screen.LoadUI([&screen] { screen.Show(); });
+}
+
+UIBase& UIManager::AddUI(const std::string& name, std::unique_ptr<UIBase> screen) {
+  return *(open_[name] = std::move(screen));
+}
+
+void UIManager::RemoveUI(std::string_view name) {
+  const auto entry = open_.find(name);
+  if (entry == open_.end()) return;
+  closed_.push_back(std::move(entry->second));
+  open_.erase(entry);
+  releaseClosed_ = scheduler().post([this] { closed_.clear(); });
 }
 
 void UIManager::CloseUI(std::string_view name) {
@@ -28,10 +44,12 @@ void UIManager::CloseUI(std::string_view name) {
     logError("CloseUI no Find named == ", name);
     return;
   }
-  UIBase& screen = *self.closed_.emplace_back(std::move(entry->second));
-  self.open_.erase(entry);
-  self.releaseClosed_ = scheduler().post([&self] { self.closed_.clear(); });
+  UIBase& screen = *entry->second;
+  // A second request while OnClose runs changes nothing.
+  if (screen.IsClosing()) return;
+  // OnClose runs while the screen can still be found by its name.
   screen.Destroy();
+  if (self.GetUI(name) == &screen) self.RemoveUI(name);
 }
 
 UIBase* UIManager::GetUI(std::string_view name) {

@@ -55,6 +55,9 @@ class UIManager : public Single<UIManager> {
 
  private:
   void Open(const std::string& name, const void* params);
+  UIBase& AddUI(const std::string& name, std::unique_ptr<UIBase> screen);
+  // The controller lives on until the current handler has returned.
+  void RemoveUI(std::string_view name);
 
   std::map<std::string, std::function<std::unique_ptr<UIBase>(const void*)>, std::less<>> factories_;
   std::map<std::string, std::unique_ptr<UIBase>, std::less<>> open_;

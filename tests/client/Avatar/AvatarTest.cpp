@@ -25,6 +25,15 @@ constexpr int kWolf = 2000;
 constexpr ModelId kFeathers = 13002;
 constexpr ModelId kLeaves = 13004;
 
+// Only a hero or costume avatar takes an npc or item row; a mount cannot be handed one through its base.
+template <class A>
+concept TakesAnNpcRow = requires(A& avatar) {
+  avatar.ChangeModel(std::int64_t{kSwordsman}, AvatarType::Hero);
+};
+static_assert(TakesAnNpcRow<PlayerAvatar>);
+static_assert(!TakesAnNpcRow<Avatar>);
+static_assert(!TakesAnNpcRow<HorseAvatar>);
+
 MATCHER_P3(IsNear, x, y, z, "") {
   *result_listener << arg.x << ", " << arg.y << ", " << arg.z;
   return std::hypot(arg.x - x, arg.y - y, arg.z - z) < 1e-3;
@@ -64,13 +73,14 @@ class Avatars : public rig::ClientTest {
 TEST_F(Avatars, ABodyArrivesLaterAndIsPlacedBeforeTheScreenHearsOfIt) {
   PlayerAvatar avatar;
   host::Vec3 seen;
-  avatar.inits(kSwordsman, std::nullopt, AvatarType::Hero, [&] { seen = avatar.body().position(); });
-  EXPECT_FALSE(avatar.body());
+  avatar.inits(kSwordsman, std::nullopt, AvatarType::Hero,
+               [&] { seen = avatar._bodyAvatarTransform().position(); });
+  EXPECT_FALSE(avatar._bodyAvatarTransform());
   Settle();
   EXPECT_THAT(InScene(), ElementsAre("npc_new/101"));
   EXPECT_THAT(seen, IsNear(0, -0.361, 1));
-  EXPECT_THAT(avatar.body().rotation(), IsNear(0, 90, 0));
-  EXPECT_EQ(avatar.body().find(BonesType::WING_TYPE).tag(), "Model");
+  EXPECT_THAT(avatar._bodyAvatarTransform().rotation(), IsNear(0, 90, 0));
+  EXPECT_EQ(avatar._bodyAvatarTransform().find(BonesType::WING_TYPE).tag(), "Model");
 }
 
 TEST_F(Avatars, AWingHangsFromTheSpineAtItsOwnSizeOnTheLayerThatTheScreenChose) {
@@ -82,10 +92,10 @@ TEST_F(Avatars, AWingHangsFromTheSpineAtItsOwnSizeOnTheLayerThatTheScreenChose) 
   });
   Settle();
   EXPECT_THAT(InScene(), ElementsAre("npc_new/11811", "wing/13002"));
-  EXPECT_EQ(avatar.wing().parent().name(), BonesType::WING_TYPE);
-  EXPECT_THAT(avatar.wing().worldScale(), IsNear(0.6, 0.6, 0.6));
-  EXPECT_EQ(avatar.wing().layer(), host::kRenderTextureLayer);
-  EXPECT_EQ(avatar.wing().tag(), "Model");
+  EXPECT_EQ(avatar._wingAvatarTransform().parent().name(), BonesType::WING_TYPE);
+  EXPECT_THAT(avatar._wingAvatarTransform().worldScale(), IsNear(0.6, 0.6, 0.6));
+  EXPECT_EQ(avatar._wingAvatarTransform().layer(), host::kRenderTextureLayer);
+  EXPECT_EQ(avatar._wingAvatarTransform().tag(), "Model");
 }
 
 TEST_F(Avatars, HoweverFastItChangesThereIsOneBodyAndOneWingAndNothingAfterwards) {
@@ -134,11 +144,11 @@ TEST_F(Avatars, WhatIsMissingIsLoggedAndTheScreenKeepsItsPlaceholder) {
 TEST_F(Avatars, AWingThatFindsNoBoneStillGoesWithItsAvatar) {
   PlayerAvatar avatar;
   Show(avatar, kSwordsman, AvatarType::Hero);
-  avatar.body().find(BonesType::WING_TYPE).setName("Tail");
+  avatar._bodyAvatarTransform().find(BonesType::WING_TYPE).setName("Tail");
   avatar.ChangeWing(kFeathers);
   Settle();
   EXPECT_THAT(problems, ElementsAre(HasSubstr("no bone named Bip01 Spine")));
-  EXPECT_FALSE(avatar.wing().parent());
+  EXPECT_FALSE(avatar._wingAvatarTransform().parent());
   avatar.destroy();
   EXPECT_THAT(InScene(), IsEmpty());
 }
@@ -160,13 +170,13 @@ TEST_F(Avatars, ATapOnTheFigurePlaysItsShowAndItsVoiceAndATapBesideItPassesThrou
 
   for (const auto& [x, y] : {std::pair{160, 90}, {0, 330}, {0, -150}}) TapAt(x, y);
   EXPECT_EQ(tapsBehind, 3);
-  EXPECT_FALSE(avatar.body().animatorFlag("State"));
+  EXPECT_FALSE(avatar._bodyAvatarTransform().animatorFlag("State"));
 
   for (const auto& [x, y] : {std::pair{90, 90}, {0, 280}, {0, -90}}) TapAt(x, y);
   EXPECT_THAT(sound.played, AllOf(SizeIs(3), Each(MatchesRegex("sound/npc/100_[12]"))));
-  EXPECT_TRUE(avatar.body().animatorFlag("State"));
+  EXPECT_TRUE(avatar._bodyAvatarTransform().animatorFlag("State"));
   Wait(1s);
-  EXPECT_FALSE(avatar.body().animatorFlag("State"));
+  EXPECT_FALSE(avatar._bodyAvatarTransform().animatorFlag("State"));
 
   avatar.Hide();
   TapAt(0, 90);
@@ -185,7 +195,7 @@ TEST_F(Avatars, OnlyHeroesWithAVoiceSpeakAndInTheEditionsTongue) {
                                  {kBorin, AvatarType::Hero}}) {
     Show(avatar, id, type);
     TapAt(0, 90);
-    EXPECT_TRUE(avatar.body().animatorFlag("State")) << id;
+    EXPECT_TRUE(avatar._bodyAvatarTransform().animatorFlag("State")) << id;
   }
   EXPECT_THAT(sound.played, ElementsAre(MatchesRegex("sound/npc_cn/100_[12]")));
 }
@@ -195,8 +205,9 @@ TEST_F(Avatars, DraggingTurnsTheFigureUnderTheFingerOrTheOneInTheTexture) {
   PlayerAvatar hero;
   Show(hero, kSwordsman, AvatarType::Hero);
   HorseAvatar mount;
-  mount.inits(kCourser,
-              [&] { scene().PressAndDrag(WidgetAt("Stage/Picture").as<host::Texture>(), mount.body()); });
+  mount.inits(kCourser, [&] {
+    scene().PressAndDrag(WidgetAt("Stage/Picture").as<host::Texture>(), mount._bodyAvatarTransform());
+  });
   Settle();
   scene().setMainTexture(WidgetAt("Stage/Picture").as<host::Texture>(), {});
   EXPECT_EQ(TextOf("Stage/SceneView"), "npc_new/101");
@@ -204,8 +215,8 @@ TEST_F(Avatars, DraggingTurnsTheFigureUnderTheFingerOrTheOneInTheTexture) {
 
   Drag("Stage/SceneView", 100, 0);
   Drag("Stage/Picture", -100, 0);
-  EXPECT_THAT(hero.body().rotation(), IsNear(0, 160, 0));
-  EXPECT_THAT(mount.body().rotation(), IsNear(0, -25, 0));
+  EXPECT_THAT(hero._bodyAvatarTransform().rotation(), IsNear(0, 160, 0));
+  EXPECT_THAT(mount._bodyAvatarTransform().rotation(), IsNear(0, -25, 0));
   EXPECT_THAT(sound.played, IsEmpty());
 }
 
@@ -215,9 +226,9 @@ TEST_F(Avatars, AMountTakesItsOwnPlacementAfterTheScreensCallback) {
   mount.ChangeModel(kWolf, [&] { mount.LocalPosition({9, 9, 9}); });
   Settle();
   EXPECT_THAT(InScene(), ElementsAre("horse/14010"));
-  EXPECT_THAT(mount.body().position(), IsNear(0, -0.56, 1));
-  EXPECT_THAT(mount.body().scale(), IsNear(0.3, 0.3, 0.3));
-  EXPECT_EQ(mount.body().layer(), host::kRenderTextureLayer);
+  EXPECT_THAT(mount._bodyAvatarTransform().position(), IsNear(0, -0.56, 1));
+  EXPECT_THAT(mount._bodyAvatarTransform().scale(), IsNear(0.3, 0.3, 0.3));
+  EXPECT_EQ(mount._bodyAvatarTransform().layer(), host::kRenderTextureLayer);
 }
 
 TEST_F(Avatars, BodiesAndMountsAreRemappedInChinaOnlyAndWingsEverywhere) {

@@ -1,7 +1,7 @@
 #include <limits>
 
+#include "client/Controller/Character/PropPopPanelCtrl.h"
 #include "client/Model/Bag/BagConsts.h"
-#include "client/Model/Hero/GearDetails.h"
 #include "client/Model/Hero/RoleTeamUtil.h"
 #include "client/Model/Models.h"
 #include "client/Model/Wealth/WealthUtil.h"
@@ -209,7 +209,7 @@ TEST_F(GearPopup, AStarValueIsRoundedUpOnlyWhenItIsNoWholePercentage) {
                                     {-0.001, "+0%"},
                                     {1500.0, "+1500"},
                                     {-3.0, "-3"}}) {
-    EXPECT_EQ(GearDetails::starValueText(value), text);
+    EXPECT_EQ(PropPopPanelCtrl::starValueText(value), text);
   }
 }
 

@@ -42,6 +42,28 @@ TEST_F(GameSocket, ARecordABareSuccessAndARefusalEachReachTheirListeners) {
   EXPECT_FALSE(Shown("AlertPanel"));
 }
 
+// The claim's status may come under number 2 or under the claim's own number; the listener's type is the
+// command table's, and the record that arrives under 8351 is that type.
+TEST_F(GameSocket, AStatusUnderItsCommandsOwnNumberReachesAListenerOfThatRecord) {
+  static_assert(std::is_same_v<decltype(CMD::ACTIVITY_REWARD_FINISH)::Reply, proto::ProtocolStatusRes>);
+  std::vector<std::string> heard;
+  Listener listener;
+  listener.Listen(CMD::ACTIVITY_REWARD_FINISH, [&](const proto::ProtocolStatusRes* status) {
+    heard.push_back(status ? concat("status ", status->errcode()) : "bare");
+  });
+  listener.OnRefused(CMD::ACTIVITY_REWARD_FINISH,
+                     [&](int code) { heard.push_back(concat("refused ", code)); });
+
+  Deliver(CMD::ACTIVITY_REWARD_FINISH.number,
+          rig::parsed<proto::ProtocolStatusRes>("errCode: 0").SerializeAsString());
+  Succeed(CMD::ACTIVITY_REWARD_FINISH);
+  Deliver(CMD::ACTIVITY_REWARD_FINISH.number,
+          rig::parsed<proto::ProtocolStatusRes>("errCode: 300000004").SerializeAsString());
+  EXPECT_THAT(heard, ElementsAre("status 0", "bare", "refused 300000004"));
+  EXPECT_EQ(wire::findReply(CMD::ACTIVITY_REWARD_FINISH.number)->prototype->GetTypeName(),
+            "proto.ProtocolStatusRes");
+}
+
 TEST_F(GameSocket, AListenerDroppedDuringABroadcastHearsNothingMore) {
   Listener first;
   Listener second;
@@ -51,6 +73,29 @@ TEST_F(GameSocket, AListenerDroppedDuringABroadcastHearsNothingMore) {
   });
   second.Listen(Events::CHAT_CLICK_EVENT, [] { ADD_FAILURE(); });
   Event::Broadcast(Events::CHAT_CLICK_EVENT);
+}
+
+TEST_F(GameSocket, ListenersAddedOrDroppedDuringABroadcastTakeEffectFromTheNext) {
+  std::string heard;
+  Listener dropsItself;
+  Listener addsOne;
+  Listener last;
+  Listener added;
+  dropsItself.Listen(Events::CHAT_CLICK_EVENT, [&] {
+    heard += 'a';
+    dropsItself.StopListening();
+  });
+  addsOne.Listen(Events::CHAT_CLICK_EVENT, [&] {
+    heard += 'b';
+    added.Listen(Events::CHAT_CLICK_EVENT, [&] { heard += 'd'; });
+    Event::Broadcast(Events::serverConnected);  // a broadcast inside a broadcast
+  });
+  last.Listen(Events::CHAT_CLICK_EVENT, [&] { heard += 'c'; });
+  Event::Broadcast(Events::CHAT_CLICK_EVENT);
+  EXPECT_EQ(heard, "abc");
+  added.StopListening();
+  Event::Broadcast(Events::CHAT_CLICK_EVENT);
+  EXPECT_EQ(heard, "abcbc");
 }
 
 TEST_F(GameSocket, UnregisteredNumbersAndForgedConnectionEventsAreDropped) {

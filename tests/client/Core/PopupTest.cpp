@@ -2,6 +2,7 @@
 #include "client/Model/Player/PlayerModel.h"
 #include "client/Model/Wealth/WealthUtil.h"
 #include "client/Stc/StcMgr.h"
+#include "client/View/UI/PanelTest.h"
 #include "rig/ClientTest.h"
 
 namespace client {
@@ -40,6 +41,29 @@ TEST_F(Popups, AScreenClosedWhileItLoadsNeverShows) {
   Open(CtrlNames::SweepPanel);
   UIManager::CloseUI(CtrlNames::SweepPanel);
   EXPECT_THAT(problems, ElementsAre("SweepPanelCtrl required", "CloseUI no Find named == SweepPanel"));
+}
+
+// Notes, as it closes, whether the manager can still find it by its name.
+struct ClosingProbe final : PanelTest {
+  void OnClose() override {
+    foundWhileClosing() = UIManager::GetUI(CtrlNames::PanelTest) == this;
+    UIManager::CloseUI(CtrlNames::PanelTest);  // closing again from inside OnClose changes nothing
+  }
+  static std::optional<bool>& foundWhileClosing() {
+    static std::optional<bool> found;
+    return found;
+  }
+};
+
+TEST_F(Popups, AScreenCanStillBeFoundByItsNameWhileItCloses) {
+  ClosingProbe::foundWhileClosing().reset();
+  UIManager::get().Define<ClosingProbe>(CtrlNames::PanelTest);
+  Open(CtrlNames::PanelTest);
+  Settle();
+  UIManager::CloseUI(CtrlNames::PanelTest);
+  EXPECT_EQ(ClosingProbe::foundWhileClosing(), true);
+  EXPECT_EQ(UIManager::GetUI(CtrlNames::PanelTest), nullptr);
+  EXPECT_THAT(problems, testing::IsEmpty());
 }
 
 TEST_F(Popups, FloatingTipsShowTogetherAndGoByThemselves) {

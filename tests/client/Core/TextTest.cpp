@@ -1,4 +1,5 @@
 #include "client/ClientConfig.h"
+#include "client/Common/ArrayUtils.h"
 #include "client/Common/LocaleMgr.h"
 #include "client/Common/ProtoUtils.h"
 #include "client/Common/StringUtils.h"
@@ -57,6 +58,40 @@ TEST(Strings, KeepEmptyPiecesAndWrapMarkup) {
   EXPECT_EQ(strings::colorText("x", 0), "[000000]x[-]");
   EXPECT_EQ(strings::linkHtmlText("x", 0xff00, "4|1"), "[00ff00][u][url=\"event:4|1\"]x[/url][/u][-]");
   EXPECT_EQ(strings::linkHtmlText("x", std::nullopt, "0"), "[u]x[/u]");
+}
+
+TEST(Strings, AWholeNumberKeepsEveryDigit) {
+  for (const auto& [number, text] : {std::pair(0.0, "0"),
+                                     {2.5, "2"},
+                                     {2.51, "3"},
+                                     {-7.6, "-8"},
+                                     {1e15, "1000000000000000"},
+                                     {9007199254740993.0, "9007199254740992"}}) {
+    EXPECT_EQ(strings::int64ToString(number), text) << number;
+  }
+}
+
+TEST(Lists, AreSearchedSortedAndJoined) {
+  struct Entry {
+    int key;
+    char tag;
+    bool operator==(const Entry&) const = default;
+  };
+  const std::vector<int> numbers{4, 7, 4};
+  EXPECT_TRUE(in_array(7, numbers));
+  EXPECT_FALSE(in_array(5, numbers));
+  EXPECT_FALSE(in_array(5, static_cast<const std::vector<int>*>(nullptr)));
+  EXPECT_EQ(ArrayUtils::indexOf(numbers, 4), 0);
+  EXPECT_EQ(ArrayUtils::indexOf(std::vector<int>{}, 4), -1);
+
+  std::vector<Entry> entries{{3, 'a'}, {1, 'b'}, {2, 'c'}, {1, 'd'}};
+  EXPECT_EQ(ArrayUtils::indexByAttr(entries, &Entry::key, 2), 2);
+  EXPECT_EQ(ArrayUtils::findByAttr(entries, &Entry::key, 1)->tag, 'b');
+  EXPECT_EQ(ArrayUtils::findByAttr(entries, &Entry::key, 9), nullptr);
+  ArrayUtils::sortOn(entries, &Entry::key);
+  EXPECT_THAT(entries, ElementsAre(Entry{1, 'b'}, Entry{1, 'd'}, Entry{2, 'c'}, Entry{3, 'a'}));
+  EXPECT_THAT(ArrayUtils::concat(numbers, numbers), ElementsAre(4, 7, 4, 4, 7, 4));
+  EXPECT_THAT(numbers, ElementsAre(4, 7, 4));
 }
 
 TEST(Rounding, HalvesGoDown) {

@@ -51,8 +51,11 @@ TEST_F(Costumes, AConfirmationPutsOnThePieceThatItAnswers) {
   int changes = 0;
   const Subscription listener = Event::AddListener("FashionChange", [&](const void*) { ++changes; });
 
+  EXPECT_EQ(fashion().changingClothId(), std::nullopt);
   fashion().clothesWear(CLOTH, 101000);
   fashion().clothesWear(WING, 121020);
+  EXPECT_EQ(fashion().changingClothId(), 101000);
+  EXPECT_EQ(fashion().changingWingId(), 121020);
   EXPECT_THAT(Sent(CMD::CLOTHES_WEAR),
               ElementsAre(rig::Holds("id: 101000 kind: 1"), rig::Holds("id: 121020 kind: 1")));
   Succeed(CMD::CLOTHES_WEAR);

@@ -127,16 +127,19 @@ TEST_F(PlayerState, APushAnnouncesEveryTotalAndLeavesTheProfileWithoutInfo) {
   LogIn();
   struct Listener : Subscriber {
     Listener() {
-      Listen(EventTypes::WealthChangeEvent,
-             [this](const WealthChangeEvent& change) { heard.push_back(change); });
+      Listen(EventTypes::WealthChangeEvent, [this](const WealthChangeEvent& change) {
+        heard.emplace_back(std::string(change.type), change.wealthType, change.value, change.oldValue);
+      });
     }
-    std::vector<WealthChangeEvent> heard;
+    std::vector<std::tuple<std::string, int, int64_t, int64_t>> heard;
   } listener;
   const WealthVo stamina = WealthUtil::countVo(WealthConsts::STAMINA);
 
   Receive(CMD::PLAYER_DATA_NOTIFY,
           "source { kind: 2 count: 60 } source { kind: 3 count: 120 } source { kind: 4 count: 5 }");
-  EXPECT_THAT(listener.heard, ElementsAre(FieldsAre(2, 60, 0), FieldsAre(3, 120, 120), FieldsAre(4, 5, 30)));
+  EXPECT_THAT(listener.heard, ElementsAre(FieldsAre("WealthChangeEvent", 2, 60, 0),
+                                          FieldsAre("WealthChangeEvent", 3, 120, 120),
+                                          FieldsAre("WealthChangeEvent", 4, 5, 30)));
   EXPECT_EQ(stamina.showCount(), 60);
   EXPECT_EQ(player().level, 35);
 }

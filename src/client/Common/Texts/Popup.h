@@ -8,7 +8,6 @@ inline constexpr int Congratulations = 998000333;
 inline constexpr int NotForSale = 10000002;
 inline constexpr int UseLevel = 10000003;
 inline constexpr int SourceTitle = 10220005;
-inline constexpr int SetMarker = 10220006;
 inline constexpr int SalePriceTitle = 30610108;
 inline constexpr int TipKindNameCN = 11001000;
 inline constexpr int TipKindDescCN = 11002000;

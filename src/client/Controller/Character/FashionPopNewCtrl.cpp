@@ -1,8 +1,8 @@
 #include "client/Controller/Character/FashionPopNewCtrl.h"
 
 #include "client/Common/LocaleMgr.h"
+#include "client/Common/Texts/Character.h"
 #include "client/Common/functions.h"
-#include "client/Controller/Character/CharacterTexts.h"
 #include "client/Controller/Character/QualityColor.h"
 #include "client/Model/Bag/BagConsts.h"
 #include "client/Model/Fashion/FashionModel.h"
@@ -14,16 +14,6 @@ namespace {
 constexpr host::Vec3 kModelPosition{-0.04, -0.64, 1};
 constexpr double kModelScale = 0.45;
 constexpr std::chrono::seconds kWearLockTime{1};
-
-// Every listed suit has a cloth.
-StcItemVo clothOf(int64_t suitId) {
-  return StcMgr::getItemVo(FashionModel::get().getFashionCloth(suitId)).value();
-}
-
-std::optional<ModelId> wingModelOf(int64_t itemId) {
-  const auto wing = itemId != 0 ? StcMgr::getItemVo(itemId) : std::nullopt;
-  return wing ? std::optional(wing->extend_2) : std::nullopt;
-}
 
 }  // namespace
 
@@ -48,16 +38,22 @@ void FashionPopNewCtrl::Init() {
   showcase_.DrawModelsIn(Texture_Model);
 }
 
+// A suit whose cloth has no row (the lookup has said so in the log) gets no tile.
 void FashionPopNewCtrl::OnShow() {
-  suits_ = FashionModel::get().fashionSuitList();
-  for (const int64_t suitId : suits_)
-    showcase_.AddTile(CreateItem<Item_FashionItem>(), "items", clothOf(suitId).icon);
+  FashionModel& fashion = FashionModel::get();
+  for (const int64_t suitId : fashion.fashionSuitList()) {
+    const auto cloth = StcMgr::getItemVo(fashion.getFashionCloth(suitId));
+    if (!cloth) continue;
+    suits_.push_back({suitId, *cloth});
+    showcase_.AddTile(CreateItem<Item_FashionItem>(), "items", cloth->icon);
+  }
   showcase_.Select(0);
 }
 
-void FashionPopNewCtrl::ShowSuit(int64_t suitId) {
+void FashionPopNewCtrl::ShowSuit(const Suit& suit) {
   FashionModel& fashion = FashionModel::get();
-  const StcItemVo cloth = clothOf(suitId);
+  const int64_t suitId = suit.id;
+  const StcItemVo& cloth = suit.cloth;
   cloth_.itemId = cloth.id;
   wing_.itemId = fashion.getFashionWing(suitId);
 
@@ -70,12 +66,14 @@ void FashionPopNewCtrl::ShowSuit(int64_t suitId) {
   ShowQuality(Label_Name, cloth.quality);
 
   Sprite_defaultBody.setActive(true);
-  avatar_.inits(cloth.id, wingModelOf(wing_.itemId), AvatarType::Costume, [this] { OnBodyLoaded(); });
+  avatar_.inits(cloth.id, PlayerAvatar::wingModelOf(wing_.itemId), AvatarType::Costume,
+                [this] { OnBodyLoaded(); });
 }
 
 void FashionPopNewCtrl::ShowState(bool worn, bool activated) {
-  Label_state.setText(worn ? LocaleMgr::getVersionLang("On", "当前穿戴")
-                           : LocaleMgr::getStr(activated ? Text::Activated : Text::NotActivated));
+  Label_state.setText(
+      worn ? LocaleMgr::getVersionLang("On", "当前穿戴")
+           : LocaleMgr::getStr(activated ? Text::CharacterActivated : Text::CharacterNotActivated));
   Label_state.setColor(worn || activated ? ColorDefine::GREEN_WORD : ColorDefine::RED_WORD);
 }
 
@@ -85,7 +83,7 @@ void FashionPopNewCtrl::OnBodyLoaded() {
   avatar_.LocalPosition(kModelPosition);
   avatar_.LocalScale(kModelScale);
   avatar_.InitWingAvatar(avatar_.wingId());
-  scene().PressAndDrag(Texture_Model, avatar_.body());
+  scene().PressAndDrag(Texture_Model, avatar_._bodyAvatarTransform());
 }
 
 void FashionPopNewCtrl::Wear(const WearButton& piece) {

@@ -23,13 +23,18 @@ class FashionPopNewCtrl final : public FashionPopNew {
   void OnShow() override;
   void OnClose() override { avatar_.destroy(); }
 
-  void ShowSuit(int64_t suitId);
+  struct Suit {
+    int64_t id;
+    StcItemVo cloth;  // the permanent one
+  };
+
+  void ShowSuit(const Suit& suit);
   void ShowState(bool worn, bool activated);
   void OnBodyLoaded();
   void Wear(const WearButton& piece);
   void Dismiss();
 
-  std::vector<int64_t> suits_;
+  std::vector<Suit> suits_;
   Showcase showcase_{[this](std::size_t position) { ShowSuit(suits_[position]); }};
   WearButton cloth_;
   WearButton wing_;

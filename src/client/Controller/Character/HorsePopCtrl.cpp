@@ -1,17 +1,13 @@
 #include "client/Controller/Character/HorsePopCtrl.h"
 
 #include "client/Common/LocaleMgr.h"
+#include "client/Common/Texts/Character.h"
 #include "client/Common/functions.h"
-#include "client/Controller/Character/CharacterTexts.h"
 #include "client/Controller/Character/QualityColor.h"
 #include "client/Model/Horse/HorseUtil.h"
 #include "client/Stc/StcMgr.h"
 
 namespace client {
-namespace Text {
-constexpr int Riding = 30300029;
-}  // namespace Text
-
 void HorsePopCtrl::Init() {
   showcase_.DrawModelsIn(Texture_Model);
   Button_Ride.setActive(false);
@@ -36,7 +32,7 @@ void HorsePopCtrl::ShowMount(const HorseVo& mount) {
   Sprite_defaultBody.setActive(true);
   avatar_.inits(mount.id, [this] {
     Sprite_defaultBody.setActive(false);
-    scene().PressAndDrag(Texture_Model, avatar_.body());
+    scene().PressAndDrag(Texture_Model, avatar_._bodyAvatarTransform());
   });
 }
 
@@ -51,8 +47,8 @@ void HorsePopCtrl::ShowAura(const HorseVo& mount) {
 void HorsePopCtrl::ShowState(const HorseVo& mount) {
   const HorseModel& stable = HorseModel::get();
   const bool activated = stable.isActivated(mount.id);
-  const int whenActivated = mount.id == stable.curHorseId ? Text::Riding : Text::Activated;
-  Label_state.setText(LocaleMgr::getStr(activated ? whenActivated : Text::NotActivated));
+  const int whenActivated = mount.id == stable.curHorseId ? Text::MountRiding : Text::CharacterActivated;
+  Label_state.setText(LocaleMgr::getStr(activated ? whenActivated : Text::CharacterNotActivated));
   Label_state.setColor(activated ? ColorDefine::MORMAL_WORD : ColorDefine::RED_WORD);
 }
 

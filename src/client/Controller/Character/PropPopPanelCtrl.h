@@ -11,13 +11,22 @@ class PropPopPanelCtrl final : public PropPopPanel {
  public:
   explicit PropPopPanelCtrl(EquipSlot slot) : slot_(std::move(slot)) {}
 
+  struct Row {
+    std::string name;
+    std::string value;
+  };
+  using Rows = std::vector<Row>;
+
+  // A fraction as a percentage, rounded up; a whole number as it is.
+  static std::string starValueText(double value);
+
  private:
   void Init() override;
   void ShowGear(const WealthVo& gear);
   void ShowEquipment(const proto::Item& item, const StcItemVo& itemVo);
   void ShowTreasure(const proto::BaoWu& treasure, const StcItemVo& itemVo);
   template <class Item>
-  void Fill(const host::Sprite& frame, const GearDetails::Section& section);
+  void Fill(const host::Sprite& frame, const std::optional<Rows>& rows);
   void StackSections();
 
   EquipSlot slot_;

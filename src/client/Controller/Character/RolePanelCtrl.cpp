@@ -1,11 +1,10 @@
 #include "client/Controller/Character/RolePanelCtrl.h"
 
-#include <iomanip>
-#include <sstream>
-
+#include "client/Common/ArrayUtils.h"
 #include "client/Common/LocaleMgr.h"
+#include "client/Common/StringUtils.h"
+#include "client/Common/Texts/Character.h"
 #include "client/Common/functions.h"
-#include "client/Controller/Character/CharacterTexts.h"
 #include "client/Controller/Character/QualityColor.h"
 #include "client/Logic/UIManager.h"
 #include "client/Model/Bag/BagConsts.h"
@@ -35,8 +34,7 @@ Look lookOf(int64_t npcId) {
   if (!HeroModel::get().isCurPlayerHeroByStcNpcId(npcId)) return look;
   const proto::PlayerInfo& player = *PlayerModel::get().playerinfo;
   if (StcMgr::has<StcItemVo>(player.suit())) look = {player.suit(), AvatarType::Costume, std::nullopt};
-  if (player.wing() == 0) return look;
-  if (const auto wing = StcMgr::getItemVo(player.wing())) look.wing = wing->extend_2;
+  look.wing = PlayerAvatar::wingModelOf(player.wing());
   return look;
 }
 
@@ -51,12 +49,10 @@ std::string gearLevelText(const WealthVo& gear) {
   return strength ? concat(strength->level) : "";
 }
 
-// Every digit, where concat would turn to an exponent.
+// Every digit, where concat would turn to an exponent; never "-0".
 std::string wholeNumberText(double value) {
   const double whole = math::round(value);
-  std::ostringstream text;
-  text << std::fixed << std::setprecision(0) << (whole == 0 ? 0.0 : whole);
-  return text.str();
+  return strings::int64ToString(whole == 0 ? 0.0 : whole);
 }
 
 void noteShownHero(int64_t heroId, int64_t npcId) {
@@ -73,11 +69,7 @@ void RolePanelCtrl::Init() {
              {BagConsts::PLACE_TROUSERS, {Sprite_ItemIcon4, Sprite_Quality4, Label_itemnum4}},
              {BagConsts::TREASUE_ATTACK, {Sprite_ItemIcon8, Sprite_Quality8, Label_itemnum8}},
              {BagConsts::TREASUE_DEFEND, {Sprite_ItemIcon9, Sprite_Quality9, Label_itemnum9}}};
-  for (const auto& [number, place] : places_) {
-    OnTap(place.icon, [&worn = place.worn] {
-      if (worn.wealthVo) UIManager::ShowUI(CtrlNames::PropPopPanel, worn);
-    });
-  }
+  for (const auto& [number, place] : places_) OnTap(place.icon, [this, number] { OnGearTap(number); });
   OnTap(Button_PropLeft, &Self::FlipAttributePage);
   OnTap(Button_PropRight, &Self::FlipAttributePage);
   OnTap(Button_Left, [this] { StepSlot(-1); });
@@ -91,17 +83,17 @@ void RolePanelCtrl::Init() {
 
 void RolePanelCtrl::OnShow() {
   stage().clearAssets();
-  heroList_ = HeroModel::get().getTeamHeroArr();
+  HeroList_ = HeroModel::get().getTeamHeroArr();
   ShowHero(PlayerModel::get().leadHero());
 }
 
 void RolePanelCtrl::StepSlot(int step) {
   EnableArrows(false);
   arrowLock_ = scheduler().after(kArrowLockTime, [this] { EnableArrows(true); });
-  slot_ = (slot_ + step + HeroModel::kTeamSize) % HeroModel::kTeamSize;
+  nowHeroId_ = (nowHeroId_ - 1 + step + HeroModel::kTeamSize) % HeroModel::kTeamSize + 1;
   PlaySound(SoundConst::BUTTON_CLICK);
 
-  if (const auto& hero = heroList_[slot_].heroData) {
+  if (const proto::PanelBaseInfo* hero = shownSlotHero()) {
     noteShownHero(hero->id(), hero->baseid());
     ShowHero(HeroModel::get().getHeroInfo(hero->id()));
   } else {
@@ -126,11 +118,13 @@ void RolePanelCtrl::ShowHero(const proto::HeroInfo* hero) {
 
   Label_SelectName.setText(HeroInfoUtil::getNameHasTupoLevel(base.baseid()));
   Label_SelectLevel.setText(levelText(base));
-  attributes_ = HeroInfoUtil::toBasePropList(hero->prop());
-  std::ranges::copy(HeroInfoUtil::toFightPropList(hero->prop()), std::back_inserter(attributes_));
+  attributes_ = ArrayUtils::concat(HeroInfoUtil::toBasePropList(hero->prop()),
+                                   HeroInfoUtil::toFightPropList(hero->prop()));
   ShowAttributes();
-  ShowGear(RoleTeamUtil::toEquipVoArr(hero->items(), base.baseid()));
-  ShowGear(RoleTeamUtil::toEquipBaoWuVoArr(hero->baowu(), base.baseid()));
+  equipDataAry_ = RoleTeamUtil::toEquipVoArr(hero->items(), base.baseid());
+  treasureDataAry_ = RoleTeamUtil::toEquipBaoWuVoArr(hero->baowu(), base.baseid());
+  ShowGear(equipDataAry_);
+  ShowGear(treasureDataAry_);
 }
 
 void RolePanelCtrl::ShowAttributes() {
@@ -153,8 +147,7 @@ void RolePanelCtrl::FlipAttributePage() {
 
 void RolePanelCtrl::ShowGear(const std::vector<EquipSlot>& slots) {
   for (const EquipSlot& slot : slots) {
-    GearPlace& place = places_.at(slot.place);
-    place.worn = slot;
+    const GearPlace& place = places_.at(slot.place);
     const WealthVo gear = slot.wealthVo.value_or(WealthVo{});
     const auto row = gear.getItemVo();
     UIInterface::SetSpriteName(place.icon, "items", row ? concat(row->icon) : "");
@@ -163,8 +156,20 @@ void RolePanelCtrl::ShowGear(const std::vector<EquipSlot>& slots) {
   }
 }
 
+void RolePanelCtrl::OnGearTap(int place) {
+  for (const auto* slots : {&equipDataAry_, &treasureDataAry_}) {
+    const EquipSlot* slot = ArrayUtils::findByAttr(*slots, &EquipSlot::place, place);
+    if (slot && slot->wealthVo) return UIManager::ShowUI(CtrlNames::PropPopPanel, *slot);
+  }
+}
+
+const proto::PanelBaseInfo* RolePanelCtrl::shownSlotHero() const {
+  const auto& hero = HeroList_[nowHeroId_ - 1].heroData;
+  return hero ? &*hero : nullptr;
+}
+
 void RolePanelCtrl::ShowFigure() {
-  const auto& hero = heroList_[slot_].heroData;
+  const proto::PanelBaseInfo* hero = shownSlotHero();
   if (!hero) return;
   Sprite_defaultBody.setActive(true);
   const Look look = lookOf(hero->baseid());
@@ -175,7 +180,7 @@ void RolePanelCtrl::ShowFigure() {
 }
 
 void RolePanelCtrl::OnFashionChange() {
-  if (slot_ == 0) ShowFigure();
+  if (nowHeroId_ == 1) ShowFigure();
 }
 
 }  // namespace client

@@ -16,7 +16,6 @@ class RolePanelCtrl final : public RolePanel {
     host::Sprite icon;
     host::Sprite frame;
     host::Label level;
-    EquipSlot worn = {};
   };
 
   void Init() override;
@@ -29,11 +28,15 @@ class RolePanelCtrl final : public RolePanel {
   void ShowAttributes();
   void FlipAttributePage();
   void ShowGear(const std::vector<EquipSlot>& slots);
+  void OnGearTap(int place);
+  const proto::PanelBaseInfo* shownSlotHero() const;
   void ShowFigure();
   void OnFashionChange();
 
-  HeroModel::Team heroList_;
-  int slot_ = 0;
+  HeroModel::Team HeroList_;
+  int nowHeroId_ = 1;  // the shown team slot, 1 to 5
+  std::vector<EquipSlot> equipDataAry_;
+  std::vector<EquipSlot> treasureDataAry_;
   std::vector<NpcPropVo> attributes_;
   std::size_t propIndex_ = 0;
   std::map<int, GearPlace> places_;

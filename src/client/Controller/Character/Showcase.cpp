@@ -17,8 +17,9 @@ void Showcase::DrawModelsIn(const host::Texture& picture) {
 
 void Showcase::Select(std::size_t position) {
   if (position >= selectionFrames_.size()) return;
+  nowSelectIndex_ = position + 1;
   for (std::size_t each = 0; each < selectionFrames_.size(); ++each)
-    selectionFrames_[each].setActive(each == position);
+    selectionFrames_[each].setActive(each + 1 == nowSelectIndex_);
   show_(position);
 }
 

@@ -24,6 +24,7 @@ class Showcase : public Subscriber {
 
   // Does nothing where there is no such tile.
   void Select(std::size_t position);
+  std::size_t nowSelectIndex() const { return nowSelectIndex_; }
 
   // Ignores the player's input for that long. False while an earlier lock still holds.
   bool TryLock(host::Duration time);
@@ -33,6 +34,7 @@ class Showcase : public Subscriber {
 
   std::function<void(std::size_t)> show_;
   std::vector<host::Sprite> selectionFrames_;
+  std::size_t nowSelectIndex_ = 1;  // the chosen tile, from 1
   Subscription isChanging_;
 };
 

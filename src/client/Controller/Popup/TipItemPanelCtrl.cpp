@@ -6,6 +6,7 @@
 #include "client/Common/StcMgrUseNewUtil.h"
 #include "client/Common/StringUtils.h"
 #include "client/Common/Texts/Popup.h"
+#include "client/Common/Texts/Shared.h"
 #include "client/Controller/Popup/WealthIcon.h"
 #include "client/Model/Player/PlayerModel.h"
 #include "client/Model/Wealth/WealthUtil.h"
@@ -50,7 +51,7 @@ void TipItemPanelCtrl::Init() {
 }
 
 void TipItemPanelCtrl::ShowItem(const StcItemVo& item) {
-  const std::string setMarker = item.extend_1 != 0 ? LocaleMgr::getStr(Text::SetMarker) : "";
+  const std::string setMarker = item.extend_1 != 0 ? LocaleMgr::getStr(Text::EquipmentSetPrefix) : "";
   Label_Name.setText(strings::colorText(LocaleMgr::getStr(item.name), ColorLib::qualityColor(item.quality)));
   Label_Type.setText(setMarker + LocaleMgr::getStr(LocaleConsts::CARDINAL_ITEM_KIND + item.kind));
   Label_Content.setText(optionalText(item.desc));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "client/Common/functions.h"
 #include "client/Logic/Alert.h"
 #include "client/Logic/Network.h"
 #include "client/Model/Bag/BagConsts.h"
@@ -90,14 +91,15 @@ bool FashionModel::suitIsUsing(int64_t suitId) const {
 }
 
 bool FashionModel::hasActivatedClothBySuitId(int64_t suitId) {
-  return std::ranges::count(activatedClothArr_, getFashionCloth(suitId)) > 0;
+  return in_array(getFashionCloth(suitId), activatedClothArr_);
 }
 
 bool FashionModel::hasActivatedWingBySuitId(int64_t suitId) {
-  return std::ranges::count(activatedWingArr_, getFashionWing(suitId)) > 0;
+  return in_array(getFashionWing(suitId), activatedWingArr_);
 }
 
 void FashionModel::clothesWear(int kind, int64_t itemId) {
+  (kind == BagConsts::CLOTH ? changingClothId_ : changingWingId_) = itemId;
   changing_.add({kind, itemId});
   proto::ClothesWearReq request;
   request.set_id(static_cast<int32_t>(itemId));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "client/Logic/PendingRequests.h"
@@ -54,6 +55,9 @@ class FashionModel : public Single<FashionModel>, public Subscriber {
 
   // `kind` is BagConsts::CLOTH or WING. The piece is worn once the server confirms this very request.
   void clothesWear(int kind, int64_t itemId);
+  // What the last request of each kind asked to put on; nothing before the first.
+  std::optional<int64_t> changingClothId() const { return changingClothId_; }
+  std::optional<int64_t> changingWingId() const { return changingWingId_; }
 
  private:
   struct WearRequest {
@@ -70,6 +74,9 @@ class FashionModel : public Single<FashionModel>, public Subscriber {
   std::vector<int64_t> activatedWingArr_;
   int64_t usingClothId_ = 0;
   int64_t usingWingId_ = 0;
+  std::optional<int64_t> changingClothId_;
+  std::optional<int64_t> changingWingId_;
+  // The answers come in the order of the requests, and each confirms its own.
   PendingRequests<WearRequest> changing_{CMD::CLOTHES_WEAR};
 };
 

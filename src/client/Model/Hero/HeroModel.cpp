@@ -32,13 +32,14 @@ void HeroModel::onDataChange(const proto::PlayerDataNotify& data) {
   }
 }
 
-HeroModel::Team HeroModel::getTeamHeroArr() const {
+const HeroModel::Team& HeroModel::getTeamHeroArr() {
   Team team;
   for (int slot = 0; slot < kTeamSize; ++slot) team[slot].index = slot + 1;
   for (const proto::PanelBaseInfo& hero : panelBaseInfoList_) {
     if (hero.position() >= 1 && hero.position() <= kTeamSize) team[hero.position() - 1].heroData = hero;
   }
-  return team;
+  teamHeroArr_ = std::move(team);
+  return teamHeroArr_;
 }
 
 int HeroModel::GetHeroCount(int64_t npcId) const {

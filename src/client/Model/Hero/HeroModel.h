@@ -31,7 +31,9 @@ class HeroModel : public Single<HeroModel> {
 
   // Every hero, the lead hero first; empty before the login.
   const std::vector<proto::PanelBaseInfo>& panelBaseInfoList() const { return panelBaseInfoList_; }
-  Team getTeamHeroArr() const;
+  // Builds the five slots anew, and keeps them as teamHeroArr.
+  const Team& getTeamHeroArr();
+  const Team& teamHeroArr() const { return teamHeroArr_; }
   int GetHeroCount(int64_t npcId) const;
   // Null when no full record is held. The next login invalidates the pointer.
   const proto::HeroInfo* getHeroInfo(int64_t heroId) const;
@@ -47,6 +49,7 @@ class HeroModel : public Single<HeroModel> {
   std::vector<proto::PanelBaseInfo> panelBaseInfoList_;
   std::map<int64_t, proto::HeroInfo> heroInfoDic_;  // without the lead hero, whom PlayerModel holds
   std::map<int64_t, StcNpcVo> stcNpcVoDic_;
+  Team teamHeroArr_;
 };
 
 }  // namespace client

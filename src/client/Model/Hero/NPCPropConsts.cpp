@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/Common/ArrayUtils.h"
 #include "client/Common/LocaleConsts.h"
 #include "client/Stc/StcMgr.h"
 #include "host/Log.h"
@@ -44,13 +45,12 @@ std::span<const FieldName> propbufVoNameLib() {
 }
 
 std::optional<std::string_view> getProtobufPropertyName(int propId) {
-  const auto fields = propbufVoNameLib();
-  const auto found = std::ranges::find(fields, propId, &FieldName::propId);
-  if (found == fields.end()) return std::nullopt;
+  const FieldName* found = ArrayUtils::findByAttr(propbufVoNameLib(), &FieldName::propId, propId);
+  if (!found) return std::nullopt;
   return found->name;
 }
 
-std::optional<std::string_view> basePropStcNpcFieldName(int propId) {
+std::optional<std::string_view> basePropStcNpcFieldNameLib(int propId) {
   const bool hasColumn =
       (propId >= HP && propId <= BLOCK_LV) || (propId >= HIT_PERCENT && propId <= BLOCK_PERCENT);
   return hasColumn ? getProtobufPropertyName(propId) : std::nullopt;

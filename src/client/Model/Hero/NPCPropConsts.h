@@ -53,7 +53,7 @@ std::span<const FieldName> propbufVoNameLib();
 std::optional<std::string_view> getProtobufPropertyName(int propId);
 
 // The column of static_npc and static_item, for the attributes that have one.
-std::optional<std::string_view> basePropStcNpcFieldName(int propId);
+std::optional<std::string_view> basePropStcNpcFieldNameLib(int propId);
 
 // As stored in the language table; "" when it has none.
 std::string getLocaleName(int propId);

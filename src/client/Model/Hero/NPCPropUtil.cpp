@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/Common/ArrayUtils.h"
 #include "client/Common/LocaleConsts.h"
 #include "client/Common/StringUtils.h"
 #include "client/Stc/StcMgr.h"
@@ -73,7 +74,7 @@ std::vector<NpcPropVo> parseStarArrStr(const StcEquipAddStarVo& star, int64_t st
     prop.oriValue = prop.oriValue * static_cast<double>(starExp) + gainOfFinishedStars(star, i);
     props.push_back(prop);
   }
-  std::ranges::stable_sort(props, {}, &NpcPropVo::propId);
+  ArrayUtils::sortOn(props, &NpcPropVo::propId);
   return props;
 }
 

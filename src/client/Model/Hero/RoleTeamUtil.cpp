@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/Common/ArrayUtils.h"
 #include "client/Model/Bag/BagConsts.h"
 #include "client/Model/Wealth/WealthUtil.h"
 #include "client/Stc/StcMgr.h"
@@ -19,8 +20,8 @@ EquipSlot worn(int place, WealthVo gear, int64_t npcId) {
 std::vector<EquipSlot> toEquipVoArr(const Items& items, int64_t npcId) {
   std::vector<EquipSlot> slots;
   for (int place = BagConsts::PLACE_WEAPON; place <= BagConsts::EQUIP_KIND_MAX; ++place) {
-    const auto item = std::ranges::find(items, place, &proto::Item::place);
-    slots.push_back(item == items.end() ? EquipSlot{place} : worn(place, WealthUtil::itemToVo(*item), npcId));
+    const proto::Item* item = ArrayUtils::findByAttr(items, &proto::Item::place, place);
+    slots.push_back(item ? worn(place, WealthUtil::itemToVo(*item), npcId) : EquipSlot{place});
   }
   return slots;
 }

@@ -3,6 +3,8 @@
 #include "client/Common/LinkConsts.h"
 #include "client/Common/LocaleMgr.h"
 #include "client/Common/StringUtils.h"
+#include "client/Common/Texts/Link.h"
+#include "client/Common/Texts/Shared.h"
 #include "client/Model/Player/PlayerModel.h"
 #include "client/Model/Wealth/WealthUtil.h"
 #include "client/Stc/StcMgr.h"
@@ -12,18 +14,6 @@ namespace client::LinkUtils {
 namespace {
 
 using namespace LinkConsts;
-
-namespace Text {
-constexpr int Join = 41210095;
-constexpr int IdleTeamInvitation = 41210093;
-constexpr int BattlefieldInvitation = 50500140;
-constexpr int MineSteal = 33002040;
-constexpr int MineStealLink = 41700902;
-constexpr int MineHelp = 33002081;
-constexpr int MineHelpLink = 33002082;
-constexpr int MineAreaBase = 33001001;
-constexpr int MineHill = 33001015;
-}  // namespace Text
 
 constexpr std::string_view kStyleWithCount = "2";
 
@@ -105,29 +95,29 @@ std::string cwCityId(std::string_view cityName) {
 }
 
 std::string teamGuajiInvite(int64_t teamId) {
-  return link(LocaleMgr::getStr(Text::Join), ColorLib::GREEN, KIND_GUAJI_TEAM_INVITE, teamId);
+  return link(LocaleMgr::getStr(Text::LinkJoin), ColorLib::GREEN, KIND_GUAJI_TEAM_INVITE, teamId);
 }
 
 std::string teamGuajiPublicInvite(int64_t teamId) {
-  return LocaleMgr::getStr(Text::IdleTeamInvitation) + teamGuajiInvite(teamId);
+  return LocaleMgr::getStr(Text::LinkIdleTeamInvitation) + teamGuajiInvite(teamId);
 }
 
 std::string battlefieldPublicInvite(int64_t teamId) {
-  return LocaleMgr::getStr(Text::BattlefieldInvitation) +
-         link(LocaleMgr::getStr(Text::Join), ColorLib::GREEN, KIND_BATTLEFIELD_TEAM_INVITE, teamId);
+  return LocaleMgr::getStr(Text::LinkBattlefieldInvitation) +
+         link(LocaleMgr::getStr(Text::LinkJoin), ColorLib::GREEN, KIND_BATTLEFIELD_TEAM_INVITE, teamId);
 }
 
 std::string minePublicStealSendChat(MinePointId point) {
-  return concat(LocaleMgr::getStr(Text::MineSteal), areaName(point), hillName(point),
-                mineLink(Text::MineStealLink, point));
+  return concat(LocaleMgr::getStr(Text::LinkMineSteal), areaName(point), hillName(point),
+                mineLink(Text::LinkMineStealAction, point));
 }
 
 std::string minePublicHelpSendChat(MinePointId point, std::string_view name) {
   // In spaced languages an area's name ends in a blank, for the notice above, which adds none.
   const std::string area = areaName(point);
   const std::string place = concat(area, area.ends_with(' ') ? "" : " ", hillName(point));
-  return concat(LocaleMgr::getStr(Text::MineHelp, {host::escapeMarkup(name), place}), ' ',
-                mineLink(Text::MineHelpLink, point));
+  return concat(LocaleMgr::getStr(Text::LinkMineHelp, {host::escapeMarkup(name), place}), ' ',
+                mineLink(Text::LinkMineHelpAction, point));
 }
 
 std::optional<std::string> expandToken(const TextToken& token, const TextParam& param) {

@@ -20,7 +20,10 @@ std::optional<int64_t> ofLevel(int level, int64_t StcLevelVo::*column) {
 
 }  // namespace
 
-PlayerModel::PlayerModel() { Listen(CMD::PLAYER_DATA_NOTIFY, &PlayerModel::onDataChange); }
+PlayerModel::PlayerModel() {
+  Listen(CMD::PLAYER_DATA_NOTIFY, &PlayerModel::onDataChange);
+  Listen(CMD::HERO_INFO_NOTIFY, &PlayerModel::onHeroInfoNotify);
+}
 
 void PlayerModel::parsePlayerInfo(const proto::OnlinePlayer& playerInfo) {
   playerinfo = playerInfo.player();
@@ -31,7 +34,8 @@ void PlayerModel::parsePlayerInfo(const proto::OnlinePlayer& playerInfo) {
 
 void PlayerModel::ChangeWealth(int kind, int64_t total) {
   const int64_t before = std::exchange(wealthMap_[kind], total);
-  Event::Broadcast(EventTypes::WealthChangeEvent, {kind, total, before});
+  Event::Broadcast(EventTypes::WealthChangeEvent,
+                   {{EventTypes::WealthChangeEvent.text}, kind, total, before});
 }
 
 int64_t PlayerModel::GetWealthValue(int kind) const {
@@ -61,6 +65,7 @@ void PlayerModel::onDataChange(const proto::PlayerDataNotify& data) {
   if (data.has_info()) {
     level = data.info().lv();
     exp = data.info().exp();
+    vip = data.info().vip();
     vipNum = data.info().vip();
     totalFightValue = data.info().ability();
   }

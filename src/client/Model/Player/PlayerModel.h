@@ -50,12 +50,19 @@ class PlayerModel : public Single<PlayerModel>, public Subscriber {
   int sex = 1;       // 1 male, 2 female
   int level = 0;
   int64_t exp = 0;  // within the level
+  int vip = 0;      // the VIP level as the server sent it
   int vipNum = 0;   // the VIP level
   int64_t totalFightValue = 0;
   BabelStatus babelStatus = BabelStatus::SHENYUAN_TYPE_DEFAULT;
+  // Always 0: the diamond totals are those of WealthConsts::DIAMOND and DIAMOND_BIND.
+  int64_t diamond = 0;
+  int64_t diamond_bind = 0;
+  int64_t diamond_all = 0;
 
  private:
   void onDataChange(const proto::PlayerDataNotify& data);
+  // The hero push needs nothing from the player; the heroes come with the player data.
+  void onHeroInfoNotify() {}
 
   std::map<int, int64_t> wealthMap_;
 };

@@ -12,7 +12,7 @@ std::optional<Cell> getVipValue(int64_t privilegeId, std::optional<int> level) {
   const auto privilege = StcMgr::getVipVo(privilegeId);
   if (!privilege) return std::nullopt;
   const bool given = level && *level >= 0 && *level <= kHighestVip;
-  return privilege->fieldNamed(concat("vip_", given ? *level : PlayerModel::get().vipNum));
+  return privilege->fieldNamed(concat("vip_", given ? *level : PlayerModel::get().vip));
 }
 
 }  // namespace client::VipModel

@@ -11,23 +11,25 @@ void UIBase::LoadUI(std::function<void()> onUILoadDone) {
 
 void UIBase::OnUILoadDone(const host::Widget& root, const std::function<void()>& onUILoadDone) {
   if (!root) return;
-  root_ = root;
-  root_.setActive(false);
+  m_OPLogicBase = root;
+  m_OPLogicBase.setActive(false);
   BindWidgets();
   Init();
   // Init may have closed the screen.
-  if (root_ && onUILoadDone) onUILoadDone();
+  if (m_OPLogicBase && onUILoadDone) onUILoadDone();
 }
 
 void UIBase::Show() {
-  root_.setActive(true);
+  m_OPLogicBase.setActive(true);
   OnShow();
 }
 
 void UIBase::Destroy() {
-  if (root_) OnClose();
+  if (closing_) return;
+  closing_ = true;
+  if (m_OPLogicBase) OnClose();
   StopListening();
-  root_.destroyImmediate();
+  m_OPLogicBase.destroyImmediate();
 }
 
 void UIBase::Close() { UIManager::CloseUI(name_); }

@@ -3,17 +3,19 @@
 #pragma once
 
 #include "client/Common/Subscriber.h"
+#include "client/View/Base/UIInterface.h"
 
 namespace client {
 
 class UIBase : public Subscriber {
  public:
-  virtual ~UIBase() { root_.destroyImmediate(); }
+  virtual ~UIBase() { m_OPLogicBase.destroyImmediate(); }
 
   const std::string& name() const { return name_; }
   // Empty until the asset has loaded, and after Destroy.
-  const host::Widget& GetSelfGameObj() const { return root_; }
-  bool IsShow() const { return root_.isActive(); }
+  const host::Widget& GetSelfGameObj() const { return m_OPLogicBase; }
+  bool IsShow() const { return m_OPLogicBase.isActive(); }
+  bool IsClosing() const { return closing_; }
 
   // Asks for the asset. When it arrives the widgets are bound, Init runs on the hidden screen, and then
   // `onUILoadDone`. Nothing of that happens for a broken asset, or once the screen has ended.
@@ -37,7 +39,7 @@ class UIBase : public Subscriber {
   // One more list item, after the others under its template's parent.
   template <class Item>
   Item CreateItem() const {
-    return Item(root_.cloneItem(Item::kName));
+    return UIInterface::OnCreateItems<Item>(m_OPLogicBase, 1, 1, 0, 0, this).front();
   }
 
  private:
@@ -45,7 +47,8 @@ class UIBase : public Subscriber {
   void OnUILoadDone(const host::Widget& root, const std::function<void()>& onUILoadDone);
 
   std::string name_;
-  host::Widget root_;
+  host::Widget m_OPLogicBase;  // the screen's root
+  bool closing_ = false;
 };
 
 // The base of a list item: the handles on one clone of an `Item_…` template. Copies share the clone.
@@ -54,6 +57,7 @@ struct UIItemBase {
   void SetVisible(bool visible) const { root.setActive(visible); }
 
   RootKind root;
+  const UIBase* m_bindUIBase = nullptr;  // the screen whose list holds it
 };
 
 // For the generated views: the child of that name, after an error in the log when the asset lacks it.

@@ -7,22 +7,30 @@
 
 namespace client {
 
+class UIBase;
+
 class UIInterface : public Single<UIInterface>, public Subscriber {
  public:
-  // xNum by yNum clones of a template below `owner`, row by row, `w` and `h` apart. Under a grid or a
-  // table the offsets are left at 0, since those place their children themselves.
+  // The one way to make list items: xNum by yNum clones of the template `Item::kName` below `owner`, row by
+  // row, `w` and `h` apart, after the others under the template's parent. Under a grid or a table the
+  // offsets are left at 0, since those place their children themselves. Each item knows the screen that
+  // `bindUIBase` names, if any.
   template <class Item>
   static std::vector<Item> OnCreateItems(const host::Object& owner, int xNum, int yNum = 1, double w = 0,
-                                         double h = 0) {
+                                         double h = 0, const UIBase* bindUIBase = nullptr) {
     std::vector<Item> items;
     for (int row = 0; row < yNum; ++row) {
       for (int column = 0; column < xNum; ++column) {
-        const Item& item = items.emplace_back(owner.cloneItem(Item::kName));
+        Item& item = items.emplace_back(owner.cloneItem(Item::kName));
+        item.m_bindUIBase = bindUIBase;
+        logWarn(kItemMade, Item::kName);
         if (w != 0 || h != 0) item.root.setPosition({column * w, row * h});
       }
     }
     return items;
   }
+  // The warning that each list item leaves in the log.
+  static constexpr std::string_view kItemMade = "UIItemBase Init ";
 
   static void SetSpriteName(const host::Sprite& sprite, const std::string& atlasName,
                             const std::string& spriteName);
