@@ -91,6 +91,21 @@ TEST(GameData, KeepsItsOddRows) {
   });
 }
 
+// A city with one link stores it as a number, and every reader by name answers that number, which a
+// column query then finds.
+TEST(GameData, AMixedColumnAnswersAsItsRowStoresIt) {
+  const StcMgr tables(kData, /*isCN=*/false, [] { return "en"; });
+  const StcCwarCityVo city = StcMgr::getCwarCityVo(1001).value();
+  ASSERT_EQ(city.link_city, Cell(1010));
+  EXPECT_EQ(city.fieldNamed("link_city"), Cell(1010));
+  expectCells({{"one link is a number", "static_cwar_city", 1001, "link_city", 1010}});
+  EXPECT_EQ(StcMgr::getVoArrByColumnValue<StcCwarCityVo>("id", *city.fieldNamed("link_city")).size(), 1u);
+
+  const StcGonghuiZhiweiVo post = StcMgr::getGonghuiZhiweiVo(1).value();
+  EXPECT_EQ(post.fieldNamed("normalAuth"), Cell(202));
+  EXPECT_TRUE(StcMgr::getVoByMultiColumnValue<StcAuthorityVo>({{"id", post.normalAuth}}));
+}
+
 TEST(GameData, GivesTheChinaEditionItsOwnRows) {
   const StcMgr tables(kData, /*isCN=*/true, [] { return "en"; });
   expectCells({
