@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "client/Stc/HorseJingtongConsts.h"
 #include "client/Stc/StcMgr.h"
 #include "client/Stc/VOTypes.h"
 
@@ -104,6 +105,23 @@ TEST(GameData, AMixedColumnAnswersAsItsRowStoresIt) {
   const StcGonghuiZhiweiVo post = StcMgr::getGonghuiZhiweiVo(1).value();
   EXPECT_EQ(post.fieldNamed("normalAuth"), Cell(202));
   EXPECT_TRUE(StcMgr::getVoByMultiColumnValue<StcAuthorityVo>({{"id", post.normalAuth}}));
+}
+
+// Ten rows to a rank: nine levels that training fills, then the rank's own step, which it does not.
+TEST(GameData, EveryMasteryRankEndsInItsRankStep) {
+  const StcMgr tables(kData, /*isCN=*/false, [] { return "en"; });
+  const auto masteries = StcMgr::getHorsejingtongTable();
+  ASSERT_FALSE(masteries.empty());
+  for (const StcHorsejingtongVo& mastery : masteries) {
+    SCOPED_TRACE(mastery.id);
+    EXPECT_EQ(mastery.id, 10 * (mastery.rank - 1) + mastery.level + 1);
+    const bool closesTheRank = mastery.level == 9;
+    EXPECT_EQ(mastery.skilltype, closesTheRank ? HORSE_JINGTONG_TYPE_RANK : HORSE_JINGTONG_TYPE_LEVEL);
+    if (mastery.skilltype == HORSE_JINGTONG_TYPE_RANK) {
+      EXPECT_EQ(mastery.exp + mastery.singleexp, 0);
+      EXPECT_EQ(mastery.singlecost, "0");
+    }
+  }
 }
 
 TEST(GameData, GivesTheChinaEditionItsOwnRows) {

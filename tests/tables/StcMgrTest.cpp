@@ -113,6 +113,10 @@ TEST_F(Tables, ColumnQueriesCompareTheStoredCells) {
   EXPECT_EQ(StcMgr::getVoByMultiColumnValue<Vo>({{"call_prob", 1}, {"drop_group_id", 7}})->id, 3);
   EXPECT_FALSE(StcMgr::getVoByMultiColumnValue<Vo>({{"call_prob", "0.5"}, {"drop_group_id", 7}}));
   EXPECT_TRUE(StcMgr::getVoByMultiColumnValue<Vo>({}));
+  const std::vector<std::string> columnNameArr = {"call_prob", "drop_group_id"};
+  EXPECT_EQ(StcMgr::getVoByMultiColumnValue<Vo>(columnNameArr, {1, 7})->id, 3);
+  EXPECT_EQ(StcMgr::getVoByMultiColumnValue<Vo>(columnNameArr, {1, 7, 9})->id, 3);
+  EXPECT_FALSE(StcMgr::getVoByMultiColumnValue<Vo>(columnNameArr, {1}));
   EXPECT_THAT(log_, IsEmpty());
 }
 
