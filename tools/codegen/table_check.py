@@ -43,9 +43,11 @@ def cost_references(cell):
             yield PRICE_TARGET, count
 
 
-def references(table, column, cell):
+def references(table, column, cell, row):
     """Yields (target, id) for every row that a cell names."""
-    if target := column.target:
+    for target in column.targets:
+        if target.when and str(row.cell(table.position(target.when))) not in target.values:
+            continue
         for piece in PIECE.split(str(cell)):
             if target.place:
                 parts = piece.split(":")
@@ -62,7 +64,7 @@ def references(table, column, cell):
         yield Target(LANGUAGE_TABLE), str(cell)
 
 
-def cell_faults(table, column, cell, ids):
+def cell_faults(table, column, cell, row, ids):
     if cell == 0:
         return
     if isinstance(cell, int) and cell >= NUMBER_LIMIT:
@@ -73,7 +75,7 @@ def cell_faults(table, column, cell, ids):
         # The record would turn it into a text or a decimal, and a reader by name would not see the number.
         yield f"holds the number {cell}, which a {column.form.kind} field would not keep; give it a mixed form"
     else:
-        for target, key in references(table, column, cell):
+        for target, key in references(table, column, cell, row):
             ids.tally += 1
             if key not in ids.of(target):
                 yield f"{target} has no row {key}" if not target.column else f"no row of {target} is {key}"
@@ -113,7 +115,7 @@ def module_faults(table, path, rows, ids):
             yield f"{place}: has {len(row.cells)} cells for {len(columns)} fields"
         for column, cell in zip(columns, row.cells):
             yield from (f"{place}, field {column.name}: {fault}"
-                        for fault in cell_faults(table, column, cell, ids))
+                        for fault in cell_faults(table, column, cell, row, ids))
 
 
 def placeholders(row):
