@@ -52,7 +52,7 @@ def references(table, column, cell, row):
             if target.place:
                 parts = piece.split(":")
                 piece = parts[target.place - 1] if target.place <= len(parts) else "0"
-            if piece != "0":
+            if piece not in ("", "0"):  # an empty slot or none
                 yield target, piece
     if column.form.name in COST_FORMS:
         yield from cost_references(cell)
