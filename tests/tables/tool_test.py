@@ -29,6 +29,7 @@ table static_shop
   id int
   goods cost
   label text
+  share decimal
   kind int
   sid int->static_item?kind=20->static_global_price?kind=3
 table static_signin_reward
@@ -40,7 +41,7 @@ table static_signin_reward
     "Stc/Table/static_item.tbl":
         "return {\n\tkey_1 = {1,7,2,[[20:2:5|3:0:10001]],[[1:2]],2};\n\tkey_2 = {2};\n}\n",
     "Stc/Table/static_global_price.tbl": "return {\n\tkey_10001 = {10001,200};\n}\n",
-    "Stc/Table/static_shop.tbl": "return {\n\tkey_1 = {1,[[20:1:1|3:0:300]],[[Shop]],3,10001};\n}\n",
+    "Stc/Table/static_shop.tbl": "return {\n\tkey_1 = {1,[[20:1:1|3:0:300]],[[Shop]],[[0.25]],3,10001};\n}\n",
     "Stc/Table/static_signin_reward.tbl":
         "return {\n\tkey_1 = {1,3,[[1:64]]};\n\tkey_2 = {2,3,[[65:120]]};\n}\n",
     **{f"Stc/Table/static_language_{code}.tbl": f"return {{\n\tkey_7 = {{7,[[{code} @param0]]}};\n}}\n"
@@ -74,6 +75,7 @@ class TableTool(unittest.TestCase):
             ("static_item.tbl", "3:0:10001", "3:0:10002", "field price: static_global_price has no row 10002"),
             ("static_shop.tbl", "20:1:1", "20:8:1", "static_shop.tbl:2: row 1, field goods: static_item has no row 8"),
             ("static_shop.tbl", "[[Shop]]", "5", "row 1, field label: holds the number 5"),
+            ("static_shop.tbl", "[[0.25]]", "[[0.250]]", 'field share: "0.250" would read back as "0.25"'),
             ("static_shop.tbl", ",3,10001}", ",3,2}", "row 1, field sid: static_global_price has no row 2"),
             ("static_shop.tbl", ",3,10001}", ",20,10001}", "row 1, field sid: static_item has no row 10001"),
             ("static_item.tbl", "{1,7,", "{1,[[7x]],", 'field name: "7x" does not have the form text_id'),

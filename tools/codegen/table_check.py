@@ -74,6 +74,9 @@ def cell_faults(table, column, cell, row, ids):
     elif isinstance(cell, int) and column.form.kind in ("text", "decimal"):
         # The record would turn it into a text or a decimal, and a reader by name would not see the number.
         yield f"holds the number {cell}, which a {column.form.kind} field would not keep; give it a mixed form"
+    elif column.form.kind == "decimal" and f"{float(cell):.14g}" != cell:
+        # The field keeps the value, and answers by name in its shortest form.
+        yield f'"{cell}" would read back as "{float(cell):.14g}"; write it so'
     else:
         for target, key in references(table, column, cell, row):
             ids.tally += 1
