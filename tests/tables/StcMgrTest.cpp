@@ -61,6 +61,7 @@ TEST_F(Tables, ConvertsCellsToTheKindOfTheirField) {
   EXPECT_EQ(StcMgr::getDropGroupVo(1)->correctable, 0);
   const StcDropGroupVo part = StcMgr::getDropGroupVo(2).value();
   EXPECT_EQ(part.drop_group_id, -100);
+  EXPECT_EQ(part.fieldNamed("drop_group_id"), Cell("-100"));
   EXPECT_EQ(part.fieldNamed("correctable"), Cell(1));
   EXPECT_EQ(part.fieldNamed("nothing"), std::nullopt);
   EXPECT_EQ(StcMgr::getSysNoticeVo(1)->condition, "0");

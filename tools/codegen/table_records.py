@@ -116,6 +116,11 @@ namespace {{
 
 std::optional<Cell> cellOf(const auto& value) {{ return Cell(value); }}
 
+// A row stores a negative number as a text.
+[[maybe_unused]] std::optional<Cell> cellOf(int64_t value) {{
+  return value < 0 ? Cell(std::to_string(value)) : Cell(value);
+}}
+
 // A text column holds the number 0 where a row has no value; the field keeps it as "0".
 [[maybe_unused]] std::optional<Cell> cellOf(const std::string& value) {{
   return value == "0" ? Cell(0) : Cell(value);
