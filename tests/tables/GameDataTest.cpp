@@ -92,6 +92,43 @@ TEST(GameData, KeepsItsOddRows) {
   });
 }
 
+// Every field of every row, asked for by name, answers the cell as the row stores it.
+template <class Record>
+void expectAnswersAsStored() {
+  const auto type = std::ranges::find(VOTypes, Record::STC_NAME, &VOType::tableName);
+  ASSERT_NE(type, VOTypes.end());
+  const std::vector<Record> records = StcMgr::getTabel<Record>();
+  ASSERT_FALSE(records.empty()) << Record::STC_NAME;
+  for (const Record& record : records) {
+    const Cell id = record.fieldNamed(type->columns.front()).value();
+    const auto fields = StcMgr::getFields(Record::STC_NAME, id);
+    ASSERT_TRUE(fields) << Record::STC_NAME << " row " << id.text();
+    for (const auto& [column, stored] : *fields)
+      EXPECT_EQ(record.fieldNamed(column), stored)
+          << Record::STC_NAME << " row " << id.text() << ", " << column;
+  }
+}
+
+TEST(GameData, ARecordAnswersEachFieldByNameAsItsRowStoresIt) {
+  const StcMgr tables(kData, /*isCN=*/false, [] { return "en"; });
+  expectAnswersAsStored<StcCwarCityVo>();
+  expectAnswersAsStored<StcGonghuiZhiweiVo>();
+  expectAnswersAsStored<StcDropGroupVo>();
+  expectAnswersAsStored<StcSysNoticeVo>();
+  expectAnswersAsStored<StcSourceRetrivalVo>();
+  expectAnswersAsStored<StcFadeVo>();
+  expectAnswersAsStored<StcGrowthVo>();
+  expectAnswersAsStored<StcHeroShengjieVo>();
+  expectAnswersAsStored<StcLessVo>();
+  expectAnswersAsStored<StcStageNpcRelationVo>();
+  expectAnswersAsStored<StcItemVo>();
+  expectAnswersAsStored<StcNpcVo>();
+  expectAnswersAsStored<StcSkillVo>();
+  expectAnswersAsStored<StcBuffVo>();
+  expectAnswersAsStored<StcVipVo>();
+  expectAnswersAsStored<StcMilitaryrankVo>();
+}
+
 // A city with one link stores it as a number, and every reader by name answers that number, which a
 // column query then finds.
 TEST(GameData, AMixedColumnAnswersAsItsRowStoresIt) {
