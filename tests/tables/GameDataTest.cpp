@@ -97,9 +97,8 @@ template <class Record>
 void expectAnswersAsStored() {
   const auto type = std::ranges::find(VOTypes, Record::STC_NAME, &VOType::tableName);
   ASSERT_NE(type, VOTypes.end());
-  const std::vector<Record> records = StcMgr::getTabel<Record>();
-  ASSERT_FALSE(records.empty()) << Record::STC_NAME;
-  for (const Record& record : records) {
+  // A table of the other edition has no rows here; every table's loading is proved above.
+  for (const Record& record : StcMgr::getTabel<Record>()) {
     const Cell id = record.fieldNamed(type->columns.front()).value();
     const auto fields = StcMgr::getFields(Record::STC_NAME, id);
     ASSERT_TRUE(fields) << Record::STC_NAME << " row " << id.text();
@@ -110,23 +109,12 @@ void expectAnswersAsStored() {
 }
 
 TEST(GameData, ARecordAnswersEachFieldByNameAsItsRowStoresIt) {
-  const StcMgr tables(kData, /*isCN=*/false, [] { return "en"; });
-  expectAnswersAsStored<StcCwarCityVo>();
-  expectAnswersAsStored<StcGonghuiZhiweiVo>();
-  expectAnswersAsStored<StcDropGroupVo>();
-  expectAnswersAsStored<StcSysNoticeVo>();
-  expectAnswersAsStored<StcSourceRetrivalVo>();
-  expectAnswersAsStored<StcFadeVo>();
-  expectAnswersAsStored<StcGrowthVo>();
-  expectAnswersAsStored<StcHeroShengjieVo>();
-  expectAnswersAsStored<StcLessVo>();
-  expectAnswersAsStored<StcStageNpcRelationVo>();
-  expectAnswersAsStored<StcItemVo>();
-  expectAnswersAsStored<StcNpcVo>();
-  expectAnswersAsStored<StcSkillVo>();
-  expectAnswersAsStored<StcBuffVo>();
-  expectAnswersAsStored<StcVipVo>();
-  expectAnswersAsStored<StcMilitaryrankVo>();
+  for (const bool isCN : {false, true}) {
+    const StcMgr tables(kData, isCN, [] { return "en"; });
+    [&]<class... Record>(std::type_identity<std::tuple<Record...>>) {
+      (expectAnswersAsStored<Record>(), ...);
+    }(std::type_identity<StcRecordTypes>());
+  }
 }
 
 // A city with one link stores it as a number, and every reader by name answers that number, which a

@@ -58,6 +58,7 @@ def header(tables):
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "client/Stc/Cell.h"
@@ -68,6 +69,9 @@ class Row;
 
 {"".join(map(record_class, tables))}struct StcAccessors {{
 {"".join(map(accessor_declarations, tables))}}};
+
+// Every record class, for code that goes through them all.
+using StcRecordTypes = std::tuple<{", ".join(f"Stc{table.word}Vo" for table in tables)}>;
 
 }}  // namespace client
 """
