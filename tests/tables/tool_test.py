@@ -79,6 +79,7 @@ class TableTool(unittest.TestCase):
             ("static_shop.tbl", ",3,10001}", ",3,2}", "row 1, field sid: static_global_price has no row 2"),
             ("static_shop.tbl", ",3,10001}", ",20,10001}", "row 1, field sid: static_item has no row 10001"),
             ("static_item.tbl", "{1,7,", "{1,[[7x]],", 'field name: "7x" does not have the form text_id'),
+            ("static_item.tbl", "{1,7,", "{1,[[7]],", 'field name: "7" is a whole number, which a row stores bare'),
             ("game.tables", "next int->static_item", "next int->static_items", "no table is named static_items"),
             ("game.tables", "static_item.next", "static_item.nest", "static_item has no field nest"),
             ("static_item.tbl", "1,7,2", "1,8,2", "field name: static_language has no row 8"),

@@ -69,6 +69,8 @@ def cell_faults(table, column, cell, row, ids):
         return
     if isinstance(cell, int) and cell >= NUMBER_LIMIT:
         yield f"{cell} does not fit 64 bits"
+    elif isinstance(cell, str) and cell.isdigit():
+        yield f'"{cell}" is a whole number, which a row stores bare'
     elif not column.form.pattern.fullmatch(str(cell)):
         yield f'"{cell}" does not have the form {column.form.name}'
     elif isinstance(cell, int) and column.form.kind in ("text", "decimal"):
