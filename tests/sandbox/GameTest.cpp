@@ -104,7 +104,7 @@ TEST_F(GameSocket, WearsOnlyWhatIsOwnedAndActivated) {
 
 TEST_F(GameSocket, ANoticeForTheMarqueeFollowsTheLogin) {
   const proto::EventNotify notice = logIn().next(CMD::EVENT_NOTIFY);
-  EXPECT_THAT(StcMgr::getSysNoticeVo(notice.kind()).value().show, testing::HasSubstr("4"));
+  EXPECT_THAT(StcMgr::getSysNoticeVo(notice.kind()).value().show.text(), testing::HasSubstr("4"));
   EXPECT_THAT(notice.param(0).player().id(), Gt(0));
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "client/Stc/HorseJingtongConsts.h"
 #include "client/Stc/StcMgr.h"
 #include "client/Stc/VOTypes.h"
 
@@ -89,6 +90,63 @@ TEST(GameData, KeepsItsOddRows) {
       {"a note of two lines", "static_facebook_feed", 12001, "comment",
        R"(主线战斗胜利分享\n参数0为关卡名称)"},
   });
+}
+
+// Every field of every row, asked for by name, answers the cell as the row stores it.
+template <class Record>
+void expectAnswersAsStored() {
+  const auto type = std::ranges::find(VOTypes, Record::STC_NAME, &VOType::tableName);
+  ASSERT_NE(type, VOTypes.end());
+  // A table of the other edition has no rows here; every table's loading is proved above.
+  for (const Record& record : StcMgr::getTabel<Record>()) {
+    const Cell id = record.fieldNamed(type->columns.front()).value();
+    const auto fields = StcMgr::getFields(Record::STC_NAME, id);
+    ASSERT_TRUE(fields) << Record::STC_NAME << " row " << id.text();
+    for (const auto& [column, stored] : *fields)
+      EXPECT_EQ(record.fieldNamed(column), stored)
+          << Record::STC_NAME << " row " << id.text() << ", " << column;
+  }
+}
+
+TEST(GameData, ARecordAnswersEachFieldByNameAsItsRowStoresIt) {
+  for (const bool isCN : {false, true}) {
+    const StcMgr tables(kData, isCN, [] { return "en"; });
+    [&]<class... Record>(std::type_identity<std::tuple<Record...>>) {
+      (expectAnswersAsStored<Record>(), ...);
+    }(std::type_identity<StcRecordTypes>());
+  }
+}
+
+// A city with one link stores it as a number, and every reader by name answers that number, which a
+// column query then finds.
+TEST(GameData, AMixedColumnAnswersAsItsRowStoresIt) {
+  const StcMgr tables(kData, /*isCN=*/false, [] { return "en"; });
+  const StcCwarCityVo city = StcMgr::getCwarCityVo(1001).value();
+  ASSERT_EQ(city.link_city, Cell(1010));
+  EXPECT_EQ(city.fieldNamed("link_city"), Cell(1010));
+  expectCells({{"one link is a number", "static_cwar_city", 1001, "link_city", 1010}});
+  EXPECT_EQ(StcMgr::getVoArrByColumnValue<StcCwarCityVo>("id", *city.fieldNamed("link_city")).size(), 1u);
+
+  const StcGonghuiZhiweiVo post = StcMgr::getGonghuiZhiweiVo(1).value();
+  EXPECT_EQ(post.fieldNamed("normalAuth"), Cell(202));
+  EXPECT_TRUE(StcMgr::getVoByMultiColumnValue<StcAuthorityVo>({{"id", post.normalAuth}}));
+}
+
+// Ten rows to a rank: nine levels that training fills, then the rank's own step, which it does not.
+TEST(GameData, EveryMasteryRankEndsInItsRankStep) {
+  const StcMgr tables(kData, /*isCN=*/false, [] { return "en"; });
+  const auto masteries = StcMgr::getHorsejingtongTable();
+  ASSERT_FALSE(masteries.empty());
+  for (const StcHorsejingtongVo& mastery : masteries) {
+    SCOPED_TRACE(mastery.id);
+    EXPECT_EQ(mastery.id, 10 * (mastery.rank - 1) + mastery.level + 1);
+    const bool closesTheRank = mastery.level == 9;
+    EXPECT_EQ(mastery.skilltype, closesTheRank ? HORSE_JINGTONG_TYPE_RANK : HORSE_JINGTONG_TYPE_LEVEL);
+    if (mastery.skilltype == HORSE_JINGTONG_TYPE_RANK) {
+      EXPECT_EQ(mastery.exp + mastery.singleexp, 0);
+      EXPECT_EQ(mastery.singlecost, "0");
+    }
+  }
 }
 
 TEST(GameData, GivesTheChinaEditionItsOwnRows) {

@@ -61,11 +61,37 @@ TEST_F(Tables, ConvertsCellsToTheKindOfTheirField) {
   EXPECT_EQ(StcMgr::getDropGroupVo(1)->correctable, 0);
   const StcDropGroupVo part = StcMgr::getDropGroupVo(2).value();
   EXPECT_EQ(part.drop_group_id, -100);
-  EXPECT_DOUBLE_EQ(part.call_prob, 0.2);
-  EXPECT_EQ(part.fieldNamed("call_prob"), Cell("0.2"));
+  EXPECT_EQ(part.fieldNamed("drop_group_id"), Cell("-100"));
   EXPECT_EQ(part.fieldNamed("correctable"), Cell(1));
   EXPECT_EQ(part.fieldNamed("nothing"), std::nullopt);
-  EXPECT_EQ(StcMgr::getSysNoticeVo(1)->show, "3");
+  EXPECT_EQ(StcMgr::getSysNoticeVo(1)->condition, "0");
+  EXPECT_EQ(StcMgr::getSysNoticeVo(1)->fieldNamed("condition"), Cell(0));
+}
+
+// A column that holds a number in one row and a text in another keeps each as its row gives it, and the
+// record, its fields by name and the fields of the row all answer the same.
+TEST_F(Tables, AMixedColumnKeepsTheFormOfEachRow) {
+  using Vo = StcCwarCityVo;
+  write("Table/static_cwar_city",
+        {"1001 = {1001,1,7,1,[[10|20]],1,1010}", "1010 = {1010,2,7,1,[[30|40]],1,[[1001,1020]]}",
+         "1020 = {1020,2,7,1,[[50|60]],3,1010}"});
+  write("Table/static_drop_group", {"1 = {1,1,1}", "2 = {2,1,[[0.2]]}"});
+
+  for (const auto& [id, stored] : {std::pair{1001, Cell(1010)}, {1010, Cell("1001,1020")}}) {
+    const Vo city = StcMgr::getCwarCityVo(id).value();
+    EXPECT_EQ(city.link_city, stored);
+    EXPECT_EQ(city.fieldNamed("link_city"), stored);
+    EXPECT_THAT(StcMgr::getFields(Vo::STC_NAME, id),
+                testing::Optional(testing::Contains(Pair("link_city", stored))));
+  }
+  const Cell linked = StcMgr::getCwarCityVo(1001)->fieldNamed("link_city").value();
+  EXPECT_THAT(StcMgr::getVoArrByColumnValue<Vo>("id", linked), ElementsAre(Field(&Vo::id, 1010)));
+  EXPECT_THAT(StcMgr::getVoArrByColumnValue<Vo>("link_city", linked),
+              ElementsAre(Field(&Vo::id, 1001), Field(&Vo::id, 1020)));
+
+  EXPECT_EQ(StcMgr::getDropGroupVo(1)->call_prob, Cell(1));
+  EXPECT_EQ(StcMgr::getDropGroupVo(2)->fieldNamed("call_prob"), Cell("0.2"));
+  EXPECT_DOUBLE_EQ(StcMgr::getDropGroupVo(2)->call_prob.decimal(), 0.2);
 }
 
 TEST_F(Tables, KeepsTheFilesOrderAndTheLaterOfTwoRows) {
@@ -88,6 +114,10 @@ TEST_F(Tables, ColumnQueriesCompareTheStoredCells) {
   EXPECT_EQ(StcMgr::getVoByMultiColumnValue<Vo>({{"call_prob", 1}, {"drop_group_id", 7}})->id, 3);
   EXPECT_FALSE(StcMgr::getVoByMultiColumnValue<Vo>({{"call_prob", "0.5"}, {"drop_group_id", 7}}));
   EXPECT_TRUE(StcMgr::getVoByMultiColumnValue<Vo>({}));
+  const std::vector<std::string> columnNameArr = {"call_prob", "drop_group_id"};
+  EXPECT_EQ(StcMgr::getVoByMultiColumnValue<Vo>(columnNameArr, {1, 7})->id, 3);
+  EXPECT_EQ(StcMgr::getVoByMultiColumnValue<Vo>(columnNameArr, {1, 7, 9})->id, 3);
+  EXPECT_FALSE(StcMgr::getVoByMultiColumnValue<Vo>(columnNameArr, {1}));
   EXPECT_THAT(log_, IsEmpty());
 }
 

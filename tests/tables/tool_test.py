@@ -10,7 +10,7 @@ PROJECT = Path(__file__).resolve().parents[2]
 
 SOUND_DATA = {
     "tables/forms.tables": (PROJECT / "data/tables/forms.tables").read_text(),
-    "tables/international-only.txt": "static_item\n",
+    "tables/international-only.txt": "static_item\nstatic_global_price\nstatic_shop\n",
     "tables/game.tables": """
 table static_language
   id int
@@ -20,13 +20,28 @@ table static_item [client]
   name text_id
   next int->static_item
   price cost
+  part pairs->static_item@2
+  group int->static_item.next
+table static_global_price [client]
+  id int
+  price int
+table static_shop
+  id int
+  goods cost
+  label text
+  share decimal
+  kind int
+  sid int->static_item?kind=20->static_global_price?kind=3
 table static_signin_reward
   ID int
   month int
   levelPara range
   turn int [china]
 """,
-    "Stc/Table/static_item.tbl": "return {\n\tkey_1 = {1,7,2,[[20:2:5]]};\n\tkey_2 = {2};\n}\n",
+    "Stc/Table/static_item.tbl":
+        "return {\n\tkey_1 = {1,7,2,[[20:2:5|3:0:10001]],[[1:2]],2};\n\tkey_2 = {2};\n}\n",
+    "Stc/Table/static_global_price.tbl": "return {\n\tkey_10001 = {10001,200};\n}\n",
+    "Stc/Table/static_shop.tbl": "return {\n\tkey_1 = {1,[[20:1:1|3:0:300]],[[Shop]],[[0.25]],3,10001};\n}\n",
     "Stc/Table/static_signin_reward.tbl":
         "return {\n\tkey_1 = {1,3,[[1:64]]};\n\tkey_2 = {2,3,[[65:120]]};\n}\n",
     **{f"Stc/Table/static_language_{code}.tbl": f"return {{\n\tkey_7 = {{7,[[{code} @param0]]}};\n}}\n"
@@ -48,11 +63,25 @@ class TableTool(unittest.TestCase):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
 
     def test_check_names_the_place_of_each_fault(self):
-        self.assertEqual(run_tool(self.folder, SOUND_DATA, "check").returncode, 0)
+        sound = run_tool(self.folder, SOUND_DATA, "check")
+        self.assertEqual(sound.returncode, 0, sound.stderr)
+        self.assertIn("; 8 ids name rows that are there", sound.stdout)
         for name, good, bad, message in [
-            ("static_item.tbl", "20:2:5", "20:2", 'static_item.tbl:2: row 1, field price: "20:2" does not'),
+            ("static_item.tbl", "20:2:5", "20:2", 'static_item.tbl:2: row 1, field price: "20:2|3:0:10001" does not'),
             ("static_item.tbl", "20:2:5", "20:9:5", "field price: static_item has no row 9"),
             ("static_item.tbl", "1,7,2", "1,7,3", "field next: static_item has no row 3"),
+            ("static_item.tbl", "[[1:2]]", "[[1:9]]", "row 1, field part: static_item has no row 9"),
+            ("static_item.tbl", "]],2}", "]],3}", "row 1, field group: no row of static_item.next is 3"),
+            ("static_item.tbl", "3:0:10001", "3:0:10002", "field price: static_global_price has no row 10002"),
+            ("static_shop.tbl", "20:1:1", "20:8:1", "static_shop.tbl:2: row 1, field goods: static_item has no row 8"),
+            ("static_shop.tbl", "[[Shop]]", "5", "row 1, field label: holds the number 5"),
+            ("static_shop.tbl", "[[0.25]]", "[[0.250]]", 'field share: "0.250" would read back as "0.25"'),
+            ("static_shop.tbl", ",3,10001}", ",3,2}", "row 1, field sid: static_global_price has no row 2"),
+            ("static_shop.tbl", ",3,10001}", ",20,10001}", "row 1, field sid: static_item has no row 10001"),
+            ("static_item.tbl", "{1,7,", "{1,[[7x]],", 'field name: "7x" does not have the form text_id'),
+            ("static_item.tbl", "{1,7,", "{1,[[7]],", 'field name: "7" is a whole number, which a row stores bare'),
+            ("game.tables", "next int->static_item", "next int->static_items", "no table is named static_items"),
+            ("game.tables", "static_item.next", "static_item.nest", "static_item has no field nest"),
             ("static_item.tbl", "1,7,2", "1,8,2", "field name: static_language has no row 8"),
             ("static_item.tbl", "{2}", "{3}", "static_item.tbl:3: key_2 differs"),
             ("static_language_de.tbl", "@param0", "@param1", "static_language_de.tbl:2: row 7, field text"),

@@ -2,10 +2,20 @@
 
 import re
 
-from table_files import LANGUAGE_TABLE, LANGUAGES, DataError, read_module
+from table_files import LANGUAGE_TABLE, LANGUAGES, DataError, Target, read_module
 
 # The wealth kinds of a cost entry whose sid is a row: items, treasures and heroes.
-COST_TARGETS = {"20": "static_item", "2121": "static_item", "30": "static_npc"}
+COST_TARGETS = {"20": Target("static_item"), "2121": Target("static_item"), "30": Target("static_npc")}
+# A diamond count from this one up is a price id, which the wealth record reads as the price's amount.
+DIAMOND = "3"
+FIRST_PRICE_ID = 10000
+PRICE_TARGET = Target("static_global_price")
+# The event kind of a check point whose first parameter is a stage: a stage passed.
+STAGE_PASSED = "2"
+STAGE_TARGET = Target("static_stage")
+COST_FORMS = {"cost", "cost_or_id", "weighted_drops", "conditions"}
+COST_ENTRY = re.compile(r"(\d+):(\d+):(\d+)")
+PIECE = re.compile(r"[|,;]")
 PLACEHOLDER = re.compile(r"@param\d+|@\{[^}]*\}")
 NUMBER_LIMIT = 2**63
 
@@ -25,29 +35,79 @@ def module_files(data, tables):
             yield from ((table, data / "Stc" / "Table" / f"{name}.tbl") for name in names)
 
 
-def references(table, column, cell):
-    """Yields (table name, id) for every row that a cell names."""
-    if column.target:
-        yield from ((column.target, piece) for piece in re.split(r"[|,]", str(cell)) if piece != "0")
-    elif table.read_by_client and column.form.name == "text_id" and isinstance(cell, int):
-        yield LANGUAGE_TABLE, str(cell)
-    elif table.read_by_client and column.form.name == "cost":
-        for entry in cell.split("|"):
-            kind, sid, _ = entry.split(":")
-            if kind in COST_TARGETS:
-                yield COST_TARGETS[kind], sid
+def cost_references(cell):
+    for kind, sid, count in COST_ENTRY.findall(str(cell)):
+        if kind in COST_TARGETS:
+            yield COST_TARGETS[kind], sid
+        elif kind == DIAMOND and int(count) >= FIRST_PRICE_ID:
+            yield PRICE_TARGET, count
 
 
-def cell_faults(table, column, cell, ids):
+def references(table, column, cell, row):
+    """Yields (target, id) for every row that a cell names."""
+    for target in column.targets:
+        if target.when and str(row.cell(table.position(target.when))) not in target.values:
+            continue
+        for piece in PIECE.split(str(cell)):
+            if target.place:
+                parts = piece.split(":")
+                piece = parts[target.place - 1] if target.place <= len(parts) else "0"
+            if piece not in ("", "0"):  # an empty slot or none
+                yield target, piece
+    if column.form.name in COST_FORMS:
+        yield from cost_references(cell)
+    elif column.form.name == "check_point":
+        _, event, stage, _ = str(cell).split(":")
+        if event == STAGE_PASSED:
+            yield STAGE_TARGET, stage
+    elif table.read_by_client and column.form.name in ("text_id", "text_or_id") and isinstance(cell, int):
+        yield Target(LANGUAGE_TABLE), str(cell)
+
+
+def cell_faults(table, column, cell, row, ids):
     if cell == 0:
         return
     if isinstance(cell, int) and cell >= NUMBER_LIMIT:
         yield f"{cell} does not fit 64 bits"
+    elif isinstance(cell, str) and cell.isdigit():
+        yield f'"{cell}" is a whole number, which a row stores bare'
     elif not column.form.pattern.fullmatch(str(cell)):
         yield f'"{cell}" does not have the form {column.form.name}'
+    elif isinstance(cell, int) and column.form.kind in ("text", "decimal"):
+        # The record would turn it into a text or a decimal, and a reader by name would not see the number.
+        yield f"holds the number {cell}, which a {column.form.kind} field would not keep; give it a mixed form"
+    elif column.form.kind == "decimal" and f"{float(cell):.14g}" != cell:
+        # The field keeps the value, and answers by name in its shortest form.
+        yield f'"{cell}" would read back as "{float(cell):.14g}"; write it so'
     else:
-        yield from (f"{target} has no row {key}" for target, key in references(table, column, cell)
-                    if key not in ids.get(target, ()))
+        for target, key in references(table, column, cell, row):
+            ids.tally += 1
+            if key not in ids.of(target):
+                yield f"{target} has no row {key}" if not target.column else f"no row of {target} is {key}"
+
+
+class Ids:
+    """The ids of every module, and of the columns that references name, for one edition's folder."""
+
+    def __init__(self, modules, tables, folder):
+        self.rows = {}
+        for _, path, rows in modules:
+            if path.parent.name == "Table" or path.parent.name == folder:
+                if path.parent.name == folder or path.stem not in self.rows:
+                    self.rows[path.stem] = rows
+        self.tables = tables
+        self.columns = {}
+        self.tally = 0
+
+    def of(self, target):
+        rows = self.rows.get(target.table, {})
+        if not target.column:
+            return rows
+        if str(target) not in self.columns:
+            position = self.tables[target.table].position(target.column)
+            self.columns[str(target)] = {piece for row in rows.values()
+                                         for piece in PIECE.split(str(row.cell(position)))}
+        return self.columns[str(target)]
 
 
 def module_faults(table, path, rows, ids):
@@ -60,7 +120,7 @@ def module_faults(table, path, rows, ids):
             yield f"{place}: has {len(row.cells)} cells for {len(columns)} fields"
         for column, cell in zip(columns, row.cells):
             yield from (f"{place}, field {column.name}: {fault}"
-                        for fault in cell_faults(table, column, cell, ids))
+                        for fault in cell_faults(table, column, cell, row, ids))
 
 
 def placeholders(row):
@@ -77,8 +137,8 @@ def translation_faults(name, rows, english):
             yield f"{place}, field text: has {placeholders(row)}, English has {placeholders(english[key])}"
 
 
-def faults(data, tables):
-    """Yields one line for each fault in the data."""
+def faults(data, tables, tally=None):
+    """Yields one line for each fault in the data; adds the number of ids held against their rows to tally."""
     expected = list(module_files(data, tables))
     declared = {path for _, path in expected}
     yield from (f"{path.name}: has no declaration" for path in sorted((data / "Stc").glob("*/*.tbl"))
@@ -91,9 +151,14 @@ def faults(data, tables):
         except DataError as error:
             yield str(error)
 
-    ids = {path.stem: rows for _, path, rows in modules}
-    english = ids[LANGUAGE_TABLE] = ids.get(language_module("en"), {})
+    editions = {folder: Ids(modules, tables, folder) for folder in ("Table", "TableCN")}
+    english = {}
+    for edition in editions.values():
+        english = edition.rows.get(language_module("en"), english)
+        edition.rows.setdefault(LANGUAGE_TABLE, english)
     for table, path, rows in modules:
-        yield from module_faults(table, path, rows, ids)
-        if table.name == LANGUAGE_TABLE:
+        yield from module_faults(table, path, rows, editions[path.parent.name])
+        if table.name == LANGUAGE_TABLE and path.parent.name == "Table":
             yield from translation_faults(path.stem, rows, english)
+    if tally is not None:
+        tally.append(sum(edition.tally for edition in editions.values()))

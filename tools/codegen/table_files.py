@@ -11,7 +11,8 @@ FLAGS = r"(?P<flags>(?:\s+\[(?:china|client)\])*)"
 FORM_LINE = re.compile(rf"form\s+(?P<name>\w+)\s+(?P<kind>{'|'.join(KINDS)})\s+(?P<pattern>.+)")
 TABLE_LINE = re.compile(rf"table\s+(?P<name>static_[a-z0-9_]+){FLAGS}(?:\s+(?P<about>.*))?")
 COLUMN_LINE = re.compile(
-    rf"\s+(?P<name>[A-Za-z_]\w*)\s+(?P<form>\w+)(?:->(?P<target>\w+))?{FLAGS}(?:\s+(?P<about>.*))?")
+    rf"\s+(?P<name>[A-Za-z_]\w*)\s+(?P<form>\w+)(?P<targets>(?:->[\w.@?=|]+)*){FLAGS}(?:\s+(?P<about>.*))?")
+TARGET = re.compile(r"->(?P<table>\w+)(?:\.(?P<by>\w+))?(?:@(?P<place>[1-9]))?(?:\?(?P<when>\w+)=(?P<values>\d+(?:\|\d+)*))?")
 ROW_LINE = re.compile(r"\tkey_(?P<key>.*?) = \{(?P<cells>.*)\};")
 CELL = re.compile(r"(?:(?P<number>[0-9]+)|\[\[(?P<text>.*?)\]\])(?:,|$)")
 
@@ -28,10 +29,23 @@ class Form:
 
 
 @dataclass
+class Target:
+    """What the ids of a column name: rows of a table by their key, or by the values of one of its columns."""
+    table: str
+    column: str = ""  # empty for the row key
+    place: int = 0  # in a cell of a:b entries, the position of the id, from 1; 0 when each piece is an id
+    when: str = ""  # a field of the same row that decides whether its ids name this table
+    values: tuple = ()  # the values of that field for which they do
+
+    def __str__(self):
+        return self.table + (f".{self.column}" if self.column else "")
+
+
+@dataclass
 class Column:
     name: str
     form: Form
-    target: str  # the table whose rows it names, if any
+    targets: list  # of Target
     china_only: bool
     about: str
 
@@ -87,13 +101,27 @@ def read_forms(lines):
 def add_column(table, match, forms, place):
     if match["form"] not in forms:
         raise DataError(f"{place}: no form is named {match['form']}")
-    column = Column(match["name"], forms[match["form"]], match["target"], "china" in match["flags"],
-                    match["about"] or "")
+    targets = [Target(target["table"], target["by"] or "", int(target["place"] or 0), target["when"] or "",
+                      tuple((target["values"] or "").split("|")) if target["when"] else ())
+               for target in TARGET.finditer(match["targets"])]
+    if "".join(target[0] for target in TARGET.finditer(match["targets"])) != match["targets"]:
+        raise DataError(f"{place}: expected ->TABLE[.FIELD][@PLACE][?FIELD=VALUE|VALUE]")
+    column = Column(match["name"], forms[match["form"]], targets, "china" in match["flags"], match["about"] or "")
     if any(other.name == column.name for other in table.columns):
         raise DataError(f"{place}: {table.name} already has a field {column.name}")
     if table.columns and table.columns[-1].china_only and not column.china_only:
         raise DataError(f"{place}: [china] fields must come last")
     table.columns.append(column)
+
+
+def check_targets(tables, placed):
+    for place, table, column in placed:
+        for target in column.targets:
+            if target.table not in tables:
+                raise DataError(f"{place}: no table is named {target.table}")
+            for name, holder in ((target.column, tables[target.table]), (target.when, table)):
+                if name and name not in (other.name for other in holder.columns):
+                    raise DataError(f"{place}: {holder.name} has no field {name}")
 
 
 def read_declarations(data):
@@ -102,6 +130,7 @@ def read_declarations(data):
     forms = read_forms((place, line) for place, line in lines if line.startswith("form "))
     tables = {}
     table = None
+    placed = []
     for place, line in lines:
         if match := TABLE_LINE.fullmatch(line):
             if match["name"] in tables:
@@ -111,8 +140,10 @@ def read_declarations(data):
             tables[table.name] = table
         elif table and (match := COLUMN_LINE.fullmatch(line)):
             add_column(table, match, forms, place)
+            placed.append((place, table, table.columns[-1]))
         elif not line.startswith("form "):
             raise DataError(f"{place}: expected a form, a table or an indented field")
+    check_targets(tables, placed)
     return dict(sorted(tables.items()))
 
 

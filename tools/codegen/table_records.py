@@ -58,6 +58,7 @@ def header(tables):
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "client/Stc/Cell.h"
@@ -68,6 +69,9 @@ class Row;
 
 {"".join(map(record_class, tables))}struct StcAccessors {{
 {"".join(map(accessor_declarations, tables))}}};
+
+// Every record class, for code that goes through them all.
+using StcRecordTypes = std::tuple<{", ".join(f"Stc{table.word}Vo" for table in tables)}>;
 
 }}  // namespace client
 """
@@ -115,6 +119,16 @@ namespace client {{
 namespace {{
 
 std::optional<Cell> cellOf(const auto& value) {{ return Cell(value); }}
+
+// A row stores a negative number as a text.
+[[maybe_unused]] std::optional<Cell> cellOf(int64_t value) {{
+  return value < 0 ? Cell(std::to_string(value)) : Cell(value);
+}}
+
+// A text column holds the number 0 where a row has no value; the field keeps it as "0".
+[[maybe_unused]] std::optional<Cell> cellOf(const std::string& value) {{
+  return value == "0" ? Cell(0) : Cell(value);
+}}
 
 [[maybe_unused]] std::optional<Cell> cellOf(double value) {{
   const Cell text = host::decimalText(value);

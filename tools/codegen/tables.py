@@ -63,9 +63,10 @@ def install(arguments, tables):
 
 
 def check(arguments, tables):
-    if faults := list(table_check.faults(arguments.data, tables)):
+    tally = []
+    if faults := list(table_check.faults(arguments.data, tables, tally)):
         raise DataError("\n".join(faults))
-    print(f"{len(tables)} tables are sound")
+    print(f"{len(tables)} tables are sound; {tally[0]} ids name rows that are there")
 
 
 def main():

@@ -28,13 +28,13 @@ StcMgr::StcMgr(std::filesystem::path dataDir, bool isCN, std::function<std::stri
       isCN_(isCN),
       language_(std::move(language)) {}
 
-std::optional<std::vector<StcMgr::Field>> StcMgr::getFields(std::string_view tableName, const Cell& id) {
-  const auto columns = get().columnsOf(tableName);
+std::optional<std::vector<StcMgr::Field>> StcMgr::getFields(std::string_view tablename, const Cell& id) {
+  const auto columns = get().columnsOf(tablename);
   if (columns.empty()) {
-    logWarn("No table is named [", tableName, "]");
+    logWarn("No table is named [", tablename, "]");
     return std::nullopt;
   }
-  std::optional<Row> row = get().findOrWarn(tableName, id);
+  std::optional<Row> row = get().findOrWarn(tablename, id);
   if (!row) return std::nullopt;
 
   std::vector<Field> fields;
@@ -42,14 +42,24 @@ std::optional<std::vector<StcMgr::Field>> StcMgr::getFields(std::string_view tab
   return fields;
 }
 
-std::optional<Row> StcMgr::findOrWarn(std::string_view tableName, const Cell& id) {
-  const std::optional<Row> row = moduleOf(tableName).find(id.text());
-  if (!row) logWarn("ID error: No ", id.text(), " in Table [", tableName, "]");
+// A name without its value stands for a test that no row passes.
+std::optional<std::vector<StcMgr::Field>> StcMgr::pairedByPosition(
+    const std::vector<std::string>& columnNameArr, const std::vector<Cell>& valueArr) {
+  if (valueArr.size() < columnNameArr.size()) return std::nullopt;
+  std::vector<Field> values;
+  for (size_t index = 0; index < columnNameArr.size(); ++index)
+    values.emplace_back(columnNameArr[index], valueArr[index]);
+  return values;
+}
+
+std::optional<Row> StcMgr::findOrWarn(std::string_view tablename, const Cell& id) {
+  const std::optional<Row> row = moduleOf(tablename).find(id.text());
+  if (!row) logWarn("ID error: No ", id.text(), " in Table [", tablename, "]");
   return row;
 }
 
-std::vector<Row> StcMgr::select(std::string_view tableName, const std::vector<Field>& values) {
-  const auto columns = columnsOf(tableName);
+std::vector<Row> StcMgr::select(std::string_view tbName, const std::vector<Field>& values) {
+  const auto columns = columnsOf(tbName);
   std::vector<std::pair<size_t, Cell>> wanted;
   for (const auto& [name, value] : values) {
     const auto column = std::ranges::find(columns, name);
@@ -57,7 +67,7 @@ std::vector<Row> StcMgr::select(std::string_view tableName, const std::vector<Fi
     wanted.emplace_back(column - columns.begin(), value);
   }
 
-  const TableModule& table = moduleOf(tableName);
+  const TableModule& table = moduleOf(tbName);
   std::vector<Row> rows;
   for (size_t index = 0; index < table.size(); ++index) {
     const Row row = table.row(index);
@@ -67,15 +77,15 @@ std::vector<Row> StcMgr::select(std::string_view tableName, const std::vector<Fi
   return rows;
 }
 
-std::span<const std::string_view> StcMgr::columnsOf(std::string_view tableName) const {
-  const auto type = std::ranges::lower_bound(VOTypes, tableName, {}, &VOType::tableName);
-  if (type == VOTypes.end() || type->tableName != tableName) return {};
+std::span<const std::string_view> StcMgr::columnsOf(std::string_view tablename) const {
+  const auto type = std::ranges::lower_bound(VOTypes, tablename, {}, &VOType::tableName);
+  if (type == VOTypes.end() || type->tableName != tablename) return {};
   return isCN_ ? type->columns : type->columns.first(type->columns.size() - type->chinaOnlyColumns);
 }
 
-const TableModule& StcMgr::moduleOf(std::string_view tableName) {
-  std::string name(tableName);
-  if (!isCN_ && tableName == StcLanguageVo::STC_NAME) name += "_" + languageCode();
+const TableModule& StcMgr::moduleOf(std::string_view tablename) {
+  std::string name(tablename);
+  if (!isCN_ && tablename == StcLanguageVo::STC_NAME) name += "_" + languageCode();
   const auto [entry, isNew] = modules_.try_emplace(name);
   if (isNew) entry->second = loadOrEmpty(folder_ / (name + ".tbl"));
   return entry->second;

@@ -56,6 +56,15 @@ class StcMgr : public Single<StcMgr>, public StcAccessors {
     if (rows.empty()) return std::nullopt;
     return Vo::fromRow(rows.front());
   }
+  // The same with the names and the values in two lists, paired by position; a name without a value
+  // matches no row, and a value without a name is not looked at.
+  template <class Vo>
+  static std::optional<Vo> getVoByMultiColumnValue(const std::vector<std::string>& columnNameArr,
+                                                   const std::vector<Cell>& valueArr) {
+    const std::optional<std::vector<Field>> values = pairedByPosition(columnNameArr, valueArr);
+    if (!values) return std::nullopt;
+    return getVoByMultiColumnValue<Vo>(*values);
+  }
 
   template <class Vo>
   static std::vector<Vo> getVoArrByColumnValue(std::string columnName, Cell value) {
@@ -63,7 +72,7 @@ class StcMgr : public Single<StcMgr>, public StcAccessors {
   }
 
   // One row of a table named at run time: its fields in column order, each cell as it is stored.
-  static std::optional<std::vector<Field>> getFields(std::string_view tableName, const Cell& id);
+  static std::optional<std::vector<Field>> getFields(std::string_view tablename, const Cell& id);
 
  private:
   template <class Vo>
@@ -74,10 +83,12 @@ class StcMgr : public Single<StcMgr>, public StcAccessors {
     return records;
   }
 
-  std::optional<Row> findOrWarn(std::string_view tableName, const Cell& id);
-  std::vector<Row> select(std::string_view tableName, const std::vector<Field>& values);
-  std::span<const std::string_view> columnsOf(std::string_view tableName) const;
-  const TableModule& moduleOf(std::string_view tableName);
+  static std::optional<std::vector<Field>> pairedByPosition(const std::vector<std::string>& columnNameArr,
+                                                            const std::vector<Cell>& valueArr);
+  std::optional<Row> findOrWarn(std::string_view tablename, const Cell& id);
+  std::vector<Row> select(std::string_view tbName, const std::vector<Field>& values);
+  std::span<const std::string_view> columnsOf(std::string_view tablename) const;
+  const TableModule& moduleOf(std::string_view tablename);
   std::string languageCode();
 
   std::filesystem::path folder_;

@@ -125,7 +125,7 @@ void retrieve(Session& session, const proto::RetrivalRewardReq& request) {
         multiplied(parseCost(withGold ? prices.gold_price : prices.diamond_price), missed.count),
         std::back_inserter(cost));
     std::ranges::copy(shareOf(multiplied(parseCost(missed.rewards), missed.count),
-                              withGold ? prices.gold_per : prices.diamond_per),
+                              (withGold ? prices.gold_per : prices.diamond_per).decimal()),
                       std::back_inserter(rewards));
   }
   if (chosen.empty()) return session.refuse(EC::PARAM_ERROR);

@@ -50,7 +50,7 @@ Amounts rollDrop(int64_t dropGroupId, std::mt19937& random) {
   Amounts amounts;
   for (const auto& part :
        StcMgr::getVoArrByColumnValue<client::StcDropGroupVo>("drop_group_id", dropGroupId)) {
-    if (std::uniform_real_distribution<>()(random) >= part.call_prob) continue;
+    if (std::uniform_real_distribution<>()(random) >= part.call_prob.decimal()) continue;
     const auto entries = StcMgr::getVoArrByColumnValue<client::StcDropBaseVo>("base_drop_id", part.id);
     if (!entries.empty()) amounts.push_back(pickByWeight(entries, random));
   }

@@ -92,7 +92,7 @@ std::vector<std::string> marqueeTextsOf(const proto::EventNotify& notice) {
     logWarn("Not exist notice id:", notice.kind());
     return {};
   }
-  const auto times = std::ranges::count(strings::split(row->show, ","), kMarqueeChannel);
+  const auto times = std::ranges::count(strings::split(row->show.text(), ","), kMarqueeChannel);
   if (times == 0) return {};
   const TextParams params = translated(notice.kind(), readyToShow(ProtoUtils::parseParaArr(notice.param())));
   return std::vector(times, LocaleMgr::getStr(row->text, params));

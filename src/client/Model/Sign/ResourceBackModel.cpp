@@ -24,7 +24,7 @@ int64_t Retrieval::price(RetrievalPayment payment) const {
 }
 
 std::vector<WealthVo> Retrieval::rewardsFor(RetrievalPayment payment) const {
-  const double share = payment == RetrievalPayment::Gold ? record.gold_per : record.diamond_per;
+  const double share = (payment == RetrievalPayment::Gold ? record.gold_per : record.diamond_per).decimal();
   std::vector<WealthVo> given = rewards;
   for (WealthVo& reward : given)
     reward.count = saturating::toWhole(math::round(static_cast<double>(reward.count) * share * mySignMaxNum));
