@@ -23,9 +23,12 @@ void Alert::showGetItemsDisplayPanel(const std::vector<WealthVo>& items) {
 
 void Alert::OnLoaded(const host::Widget& tip, const std::string& text) {
   tip.find("Label_tips").as<host::Label>().setText(text);
-  tip.onTweenFinished([tip] { tip.destroy(); });
+  tip.onTweenFinished([tip] { TweenFinished(tip); });
   std::erase(tips_, host::Widget());
   tips_.push_back(tip);
 }
+
+// A tip ends by itself once it has moved.
+void Alert::TweenFinished(const host::Widget& tip) { tip.destroy(); }
 
 }  // namespace client

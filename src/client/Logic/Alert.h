@@ -18,6 +18,7 @@ class Alert : public Single<Alert>, public Subscriber {
 
  private:
   void OnLoaded(const host::Widget& tip, const std::string& text);
+  static void TweenFinished(const host::Widget& tip);
 
   std::vector<host::Widget> tips_;
 };

@@ -114,11 +114,16 @@ void ActivityProgressPanelCtrl::UpdateProgressWVo(const std::vector<WealthVo>& w
   ReturnIcons(grid);
   for (const WealthVo& entry : wealth) {
     const auto icon = ActivityPool::get().CreateItem<Item_WealthRender>(name(), gameObject_);
-    ShowWealthIconWithTip(icon.Sprite_Icon, entry);
-    icon.Label_Count.setText(amounts == Amounts::WithOwned ? costText(entry) : concat(entry.showCount()));
+    UpdateWealthRender(icon, entry, amounts);
     icon.root.setParent(grid);
     icon.SetVisible(true);
   }
+}
+
+void ActivityProgressPanelCtrl::UpdateWealthRender(const Item_WealthRender& render, const WealthVo& wvo,
+                                                   Amounts showHadCount) {
+  ShowWealthIconWithTip(render.Sprite_Icon, wvo);
+  render.Label_Count.setText(showHadCount == Amounts::WithOwned ? costText(wvo) : concat(wvo.showCount()));
 }
 
 void ActivityProgressPanelCtrl::ReturnIcons(const host::Grid& grid) const {
