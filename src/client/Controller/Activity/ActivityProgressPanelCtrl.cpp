@@ -42,7 +42,11 @@ void ActivityProgressPanelCtrl::OnShow() {
 // The list folds the entry, as a tap on it would.
 void ActivityProgressPanelCtrl::OnCloseClickHandler() { Event::Broadcast(HIDE_ACTIVITY_NORMAL_PANEL); }
 
-void ActivityProgressPanelCtrl::SetWidth(double width) const { Sprite_Bg.setWidth(width - kSideMargins); }
+void ActivityProgressPanelCtrl::SetWidth(double width) const {
+  const host::Vec3 scale = Sprite_Bg.scale();
+  Sprite_Bg.setScale({.x = 1, .y = scale.y, .z = scale.z});
+  Sprite_Bg.setWidth(width - kSideMargins);
+}
 
 void ActivityProgressPanelCtrl::SetDataSource(const StaticActivityPtr& activity) {
   mainInfo_ = activity;
