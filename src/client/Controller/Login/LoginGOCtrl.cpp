@@ -62,7 +62,8 @@ void LoginGOCtrl::OnShow() {
 void LoginGOCtrl::OnClose() {
   serverList_.reset();
   entry_.reset();
-  avatar_.destroy();
+  if (avatar_) avatar_->destroy();
+  avatar_.reset();
 }
 
 void LoginGOCtrl::CheckShowUpdate() {
@@ -131,8 +132,10 @@ void LoginGOCtrl::UpdateServerListState() {
 }
 
 void LoginGOCtrl::ShowAvtar(const CharacterRecord& character) {
-  avatar_.inits(character.isMale ? kMaleLead : kFemaleLead, std::nullopt, AvatarType::Hero,
-                [this] { avatar_.LocalPosition(kFigurePosition); });
+  const int lead = character.isMale ? kMaleLead : kFemaleLead;
+  if (avatar_) return avatar_->ChangeAvatar(lead, std::nullopt, AvatarType::Hero);
+  avatar_.emplace().inits(lead, std::nullopt, AvatarType::Hero,
+                          [this] { avatar_->LocalPosition(kFigurePosition); });
 }
 
 void LoginGOCtrl::ClickHandle() {
