@@ -41,8 +41,8 @@ void ActivityExchangePopCtrl::UpdateWealth() {
   rightItems_ = AddIcons(params_.exchangeWVos.size(), Grid_ItemRight);
 }
 
-std::vector<ActivityExchangePop::Item_WealthRender> ActivityExchangePopCtrl::AddIcons(std::size_t count,
-                                                                                const host::Grid& grid) const {
+std::vector<ActivityExchangePop::Item_WealthRender> ActivityExchangePopCtrl::AddIcons(
+    std::size_t count, const host::Grid& grid) const {
   std::vector<Item_WealthRender> icons;
   while (icons.size() < count) icons.emplace_back(CreateItem<Item_WealthRender>()).root.setParent(grid);
   return icons;
