@@ -30,4 +30,7 @@ void Alert::OnLoaded(const host::Widget& tip, const std::string& text) {
   tips_.push_back(tip);
 }
 
+// A tip ends by itself once it has moved.
+void Alert::TweenFinished(const host::Widget& tip) { tip.destroy(); }
+
 }  // namespace client

@@ -37,18 +37,14 @@ void ActivityExchangePopCtrl::OnBtnOKHandler() {
 void ActivityExchangePopCtrl::OnBtnClostHandler() { Close(); }
 
 void ActivityExchangePopCtrl::UpdateWealth() {
-  leftItems_ = AddIcons(params_.costWVos, Grid_ItemLeft);
-  rightItems_ = AddIcons(params_.exchangeWVos, Grid_ItemRight);
+  leftItems_ = AddIcons(params_.costWVos.size(), Grid_ItemLeft);
+  rightItems_ = AddIcons(params_.exchangeWVos.size(), Grid_ItemRight);
 }
 
 std::vector<ActivityExchangePop::Item_WealthRender> ActivityExchangePopCtrl::AddIcons(
-    const std::vector<WealthVo>& wealth, const host::Grid& grid) const {
+    std::size_t count, const host::Grid& grid) const {
   std::vector<Item_WealthRender> icons;
-  for (const WealthVo& entry : wealth) {
-    const Item_WealthRender& icon = icons.emplace_back(CreateItem<Item_WealthRender>());
-    icon.root.setParent(grid);
-    ShowWealthIcon(icon.Sprite_Icon, entry);
-  }
+  while (icons.size() < count) icons.emplace_back(CreateItem<Item_WealthRender>()).root.setParent(grid);
   return icons;
 }
 
@@ -60,10 +56,17 @@ void ActivityExchangePopCtrl::SetCount(int count) {
 
 void ActivityExchangePopCtrl::UpdateWealthCount() const {
   for (size_t index = 0; index < leftItems_.size(); ++index)
-    leftItems_[index].Label_Count.setText(costText(params_.costWVos[index], curCount_));
+    UpdateWealthRender(leftItems_[index], params_.costWVos[index], /*isCost=*/true);
   for (size_t index = 0; index < rightItems_.size(); ++index)
-    rightItems_[index].Label_Count.setText(
-        concat(saturating::multiply(params_.exchangeWVos[index].showCount(), curCount_)));
+    UpdateWealthRender(rightItems_[index], params_.exchangeWVos[index], /*isCost=*/false);
+}
+
+// The owned amount is read anew at every fill.
+void ActivityExchangePopCtrl::UpdateWealthRender(const Item_WealthRender& row, const WealthVo& wvo,
+                                                 bool isCost) const {
+  ShowWealthIcon(row.Sprite_Icon, wvo);
+  row.Label_Count.setText(isCost ? costText(wvo, curCount_)
+                                 : concat(saturating::multiply(wvo.showCount(), curCount_)));
 }
 
 void ActivityExchangePopCtrl::UpdateTxtCount() const {

@@ -30,10 +30,11 @@ class ActivityExchangePopCtrl final : public ActivityExchangePop {
   void OnBtnOKHandler();
   void OnBtnClostHandler();
   void UpdateWealth();
-  std::vector<Item_WealthRender> AddIcons(const std::vector<WealthVo>& wealth, const host::Grid& grid) const;
+  std::vector<Item_WealthRender> AddIcons(std::size_t count, const host::Grid& grid) const;
   void SetCount(int count);
   void UpdateWealthCount() const;
   void UpdateTxtCount() const;
+  void UpdateWealthRender(const Item_WealthRender& row, const WealthVo& wvo, bool isCost) const;
 
   const ExchangeParams params_;
   int curCount_ = 1;

@@ -35,6 +35,7 @@ void ActivityPanelCtrl::AddActivityRender(const StaticActivityPtr& activity) {
       {.item = CreateItem<Item_Render>(), .dataSource = activity, .index = activityList_.size()});
   Entry& entry = activityList_.back();
   entry.item.Label_Title.setText(activity->name());
+  entry.item.Sprite_SelectBg.setActive(false);
   OnTap(entry.item.Sprite_RenderBg, [this, &entry] { OnActivityRenderClick(entry); });
 }
 

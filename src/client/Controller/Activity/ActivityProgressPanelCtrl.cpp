@@ -42,7 +42,11 @@ void ActivityProgressPanelCtrl::OnShow() {
 // The list folds the entry, as a tap on it would.
 void ActivityProgressPanelCtrl::OnCloseClickHandler() { Event::Broadcast(HIDE_ACTIVITY_NORMAL_PANEL); }
 
-void ActivityProgressPanelCtrl::SetWidth(double width) const { Sprite_Bg.setWidth(width - kSideMargins); }
+void ActivityProgressPanelCtrl::SetWidth(double width) const {
+  const host::Vec3 scale = Sprite_Bg.scale();
+  Sprite_Bg.setScale({.x = 1, .y = scale.y, .z = scale.z});
+  Sprite_Bg.setWidth(width - kSideMargins);
+}
 
 void ActivityProgressPanelCtrl::SetDataSource(const StaticActivityPtr& activity) {
   mainInfo_ = activity;
@@ -114,11 +118,16 @@ void ActivityProgressPanelCtrl::UpdateProgressWVo(const std::vector<WealthVo>& w
   ReturnIcons(grid);
   for (const WealthVo& entry : wealth) {
     const auto icon = ActivityPool::get().CreateItem<Item_WealthRender>(name(), gameObject_);
-    ShowWealthIconWithTip(icon.Sprite_Icon, entry);
-    icon.Label_Count.setText(amounts == Amounts::WithOwned ? costText(entry) : concat(entry.showCount()));
+    UpdateWealthRender(icon, entry, amounts);
     icon.root.setParent(grid);
     icon.SetVisible(true);
   }
+}
+
+void ActivityProgressPanelCtrl::UpdateWealthRender(const Item_WealthRender& render, const WealthVo& wvo,
+                                                   Amounts showHadCount) {
+  ShowWealthIconWithTip(render.Sprite_Icon, wvo);
+  render.Label_Count.setText(showHadCount == Amounts::WithOwned ? costText(wvo) : concat(wvo.showCount()));
 }
 
 void ActivityProgressPanelCtrl::ReturnIcons(const host::Grid& grid) const {

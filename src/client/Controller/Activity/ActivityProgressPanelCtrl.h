@@ -43,6 +43,7 @@ class ActivityProgressPanelCtrl final : public ActivityProgressPanel {
   // What the layouts share
   void UpdateProgressWVo(const std::vector<WealthVo>& wealth, const host::Grid& grid,
                          Amounts amounts = Amounts::Alone) const;
+  static void UpdateWealthRender(const Item_WealthRender& render, const WealthVo& wvo, Amounts showHadCount);
   void ReturnIcons(const host::Grid& grid) const;
   static void RefreshBtn(const host::Button& button, const host::Label& caption, int status,
                          bool isExchange = false);

@@ -43,6 +43,7 @@ void BottomIconPanelCtrl::ShowScreensOf(int tab) {
     case kModes:
       UIManager::CloseUI(CtrlNames::ActivityPanel);
       UIManager::CloseUI(CtrlNames::RolePanel);
+      UIManager::ShowUI(CtrlNames::BottomIconPanel);  // open already, so nothing happens
       GameChatWindowCtrl::ShowChatWindow();
       UIManager::ShowUI(CtrlNames::HeadPanel);
       UIManager::ShowUI(CtrlNames::GamePlayPanel);
@@ -51,6 +52,7 @@ void BottomIconPanelCtrl::ShowScreensOf(int tab) {
       UIManager::CloseUI(CtrlNames::GamePlayPanel);
       UIManager::CloseUI(CtrlNames::ActivityPanel);
       UIManager::ShowUI(CtrlNames::RolePanel);
+      UIManager::ShowUI(CtrlNames::BottomIconPanel);
       GameChatWindowCtrl::ShowChatWindow();
       UIManager::ShowUI(CtrlNames::HeadPanel);
       break;

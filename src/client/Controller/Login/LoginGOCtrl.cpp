@@ -22,6 +22,9 @@ constexpr std::size_t kSlots = 4;
 constexpr host::Vec3 kPlatformLinePlace{1, -500};
 constexpr host::Vec3 kProgressLinePlace{1, -412};
 
+// The first screen does nothing with it; it only says which road the player came back by.
+constexpr std::string_view kChangeAccount = "changeaccount";
+
 constexpr int kMaleLead = 100;
 constexpr int kFemaleLead = 200;
 constexpr host::Vec3 kFigurePosition{0, -0.16, 1};
@@ -59,7 +62,8 @@ void LoginGOCtrl::OnShow() {
 void LoginGOCtrl::OnClose() {
   serverList_.reset();
   entry_.reset();
-  avatar_.destroy();
+  if (avatar_) avatar_->destroy();
+  avatar_.reset();
 }
 
 void LoginGOCtrl::CheckShowUpdate() {
@@ -128,20 +132,32 @@ void LoginGOCtrl::UpdateServerListState() {
 }
 
 void LoginGOCtrl::ShowAvtar(const CharacterRecord& character) {
-  avatar_.inits(character.isMale ? kMaleLead : kFemaleLead, std::nullopt, AvatarType::Hero,
-                [this] { avatar_.LocalPosition(kFigurePosition); });
+  const int lead = character.isMale ? kMaleLead : kFemaleLead;
+  if (avatar_) return avatar_->ChangeAvatar(lead, std::nullopt, AvatarType::Hero);
+  avatar_.emplace().inits(lead, std::nullopt, AvatarType::Hero,
+                          [this] { avatar_->LocalPosition(kFigurePosition); });
 }
 
 void LoginGOCtrl::ClickHandle() {
   if (!characters_.empty()) return EnterServer();
   // The China edition has no other platform to try, so it offers another account.
-  if (AppConst::isCN()) accountSdk().ChangeAccount();
-  BackToLoginStart();
+  if (AppConst::isCN()) {
+    accountSdk().setLoginLocalData(host::LoginType::Mirovane);
+    accountSdk().ChangeAccount();
+  } else {
+    accountSdk().setLoginLocalData(host::LoginType::None);
+  }
+  goBack();
 }
 
 void LoginGOCtrl::BackToLoginStart() {
-  accountSdk().setLoginLocalData(AppConst::isCN() ? host::LoginType::Mirovane : host::LoginType::None);
-  goBack();
+  if (!AppConst::isCN()) {
+    accountSdk().setLoginLocalData(host::LoginType::None);
+    return goBack();
+  }
+  accountSdk().setLoginLocalData(host::LoginType::Mirovane);
+  Close();
+  UIManager::ShowUI(CtrlNames::LoginStart, std::string(kChangeAccount));
 }
 
 void LoginGOCtrl::goBack() {

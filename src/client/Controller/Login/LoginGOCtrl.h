@@ -54,7 +54,8 @@ class LoginGOCtrl final : public LoginGO {
   std::size_t serverIndex_ = 1;
   std::vector<Item_ServerList> serverListAry_;
   host::Slider slider_;
-  PlayerAvatar avatar_;
+  // Made for the first character shown, and changed for the next.
+  std::optional<PlayerAvatar> avatar_;
   std::optional<GameEntry> entry_;
   bool connecting_ = false;
   Subscription creep_;

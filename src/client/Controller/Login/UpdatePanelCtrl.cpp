@@ -42,11 +42,15 @@ constexpr std::string_view kGameNameCN = "索尔米尔 II";
 
 }  // namespace
 
-void UpdatePanelCtrl::Init() {
-  OnTap(Button_ok, &UpdatePanelCtrl::Close);
+void UpdatePanelCtrl::Init() { OnTap(Button_ok, &UpdatePanelCtrl::DoClose); }
+
+void UpdatePanelCtrl::OnShow() {
   Label_PanelTitle.setText(LocaleMgr::getVersionLang(kGameName, kGameNameCN));
   Label_Content.setText(LocaleMgr::getVersionLang(kWelcome, kWelcomeCN));
   Label_btn.setText(LocaleMgr::getStr(Text::OK));
 }
+
+// Silent, unlike the alert.
+void UpdatePanelCtrl::DoClose() { Close(); }
 
 }  // namespace client

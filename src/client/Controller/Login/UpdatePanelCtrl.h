@@ -7,6 +7,8 @@ namespace client {
 
 class UpdatePanelCtrl final : public UpdatePanel {
   void Init() override;
+  void OnShow() override;
+  void DoClose();
 };
 
 }  // namespace client

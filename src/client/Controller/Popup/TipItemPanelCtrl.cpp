@@ -39,16 +39,19 @@ void TipItemPanelCtrl::Init() {
   Label_SalesNo.setText(LocaleMgr::getStr(Text::NotForSale));
   Label_SalesTitle.setText(LocaleMgr::getStr(Text::SalePriceTitle));
   ShowWealthIcon(Sprite_ItemIcon, wealth_);
-  OnTap(GetSelfGameObj(), &TipItemPanelCtrl::Close);
+  OnTap(GetSelfGameObj(), &TipItemPanelCtrl::DoClose);
 
   if (wealth_.kind != WealthConsts::ITEM) {
     ShowOtherWealth();
   } else if (const auto item = wealth_.getItemVo()) {
     ShowItem(*item);
   } else {
-    Close();
+    DoClose();
   }
 }
+
+// A tap anywhere closes the tip, without a sound.
+void TipItemPanelCtrl::DoClose() { Close(); }
 
 void TipItemPanelCtrl::ShowItem(const StcItemVo& item) {
   const std::string setMarker = item.extend_1 != 0 ? LocaleMgr::getStr(Text::EquipmentSetPrefix) : "";

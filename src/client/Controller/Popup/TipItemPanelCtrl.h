@@ -12,6 +12,7 @@ class TipItemPanelCtrl final : public TipItemPanel {
 
  private:
   void Init() override;
+  void DoClose();
   void ShowItem(const StcItemVo& item);
   void ShowOtherWealth();
   void ShowPrice(const std::string& sellPrice);

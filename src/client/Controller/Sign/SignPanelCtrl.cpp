@@ -61,9 +61,9 @@ void SignPanelCtrl::Init() {
   Label_tip.setText(LocaleMgr::getStr(Text::NothingToRetrieve));
   Label_OK.setText(LocaleMgr::getStr(Text::Confirm));
 
-  OnTap(GetSelfGameObj(), &Self::Close);
-  OnTap(Button_Close, &Self::Close);
-  OnTap(Button_OK, &Self::Close);
+  OnTap(GetSelfGameObj(), &Self::DoClose);
+  OnTap(Button_Close, &Self::DoClose);
+  OnTap(Button_OK, &Self::DoClose);
   OnTap(Button_Gold, &Self::OnAllGoldBtn);
   OnTap(Button_Diamond, &Self::OnALLDiamondBtn);
   Listen(CMD::GET_SIGN_IN_INFO, &Self::onGetSignInReq);
@@ -72,15 +72,23 @@ void SignPanelCtrl::Init() {
   Listen(CMD::RETRIVAL_REWARD, &Self::OnRewardRet);
 }
 
-void SignPanelCtrl::OnShow() {
+void SignPanelCtrl::OnShow() { onChangeTab(); }
+
+// Runs once: the mode never changes while the screen is open.
+void SignPanelCtrl::onChangeTab() {
   ScrollView_Sign.setActive(isSignIn_);
   Widget_Retrieve.setActive(!isSignIn_);
-  if (isSignIn_) {
-    Network::Send(CMD::GET_SIGN_IN_INFO);
-  } else {
-    Network::Send(CMD::RETRIVAL_INFO);
-  }
+  if (isSignIn_) return Network::Send(CMD::GET_SIGN_IN_INFO);
+  // Nothing of the list shows until the server has answered.
+  Sprite_None.setActive(false);
+  Button_Gold.setActive(false);
+  Button_Diamond.setActive(false);
+  ScrollView_Retrieve.setActive(false);
+  Network::Send(CMD::RETRIVAL_INFO);
 }
+
+// The listeners end with the screen.
+void SignPanelCtrl::DoClose() { Close(); }
 
 void SignPanelCtrl::onGetSignInReq(const proto::GetSignInInfoRes& info) {
   SignAndRetrieveModel::get().init(info);

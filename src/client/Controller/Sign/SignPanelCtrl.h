@@ -22,6 +22,8 @@ class SignPanelCtrl final : public SignPanel {
 
   void Init() override;
   void OnShow() override;
+  void onChangeTab();
+  void DoClose();
 
   // Sign-in
   void onGetSignInReq(const proto::GetSignInInfoRes& info);

@@ -151,7 +151,8 @@ bool checkExChangeEventCondition(const ActivityInfoVo& vo, const proto::Activity
 bool exchangeRedPointCheck(const ActivityInfoVo& vo, CheckDiamond checkDiamond) {
   const Reward& reward = vo.staticActivityReward;
   const proto::ActivityReward& state = stateOf(vo);
-  if (state.status() == STATUS_CPL || state.progress().empty() || !isExChangeEvent(reward)) return false;
+  // Asked before anything else can fail, since asking is what registers a new exchange.
+  if (state.status() == STATUS_CPL || !isExChangeEvent(reward) || state.progress().empty()) return false;
   return meetsVipOrCharge(vo).value_or(true) && hasOpeningAmount(reward, firstProgress(state)) &&
          mayPay(reward, checkDiamond);
 }

@@ -112,7 +112,15 @@ ServerList::ServerList(std::string account, Done done)
   }
 }
 
-void ServerList::CallServerList() {
+void ServerList::CallServerList(Characters servers) {
+  if (AppConst::isCN()) {
+    const WebQuery query = roleListQuery(account_);
+    query_ =
+        askService(query, [this, service = query.service, servers = std::move(servers)](const Json* reply) {
+          done_(filterServer(readCharacters(service, reply, kChina), servers));
+        });
+    return;
+  }
   const WebQuery query = serverDataQuery(account_);
   query_ = askService(query, [this, service = query.service](const Json* reply) {
     done_(readCharacters(service, reply, kInternational));
@@ -122,18 +130,10 @@ void ServerList::CallServerList() {
 void ServerList::CallAllServerList() {
   const WebQuery query = allServersQuery();
   query_ = askService(query, [this, service = query.service](const Json* reply) {
-    if (reply && reply->is_array()) return CallRoleList(readRecords(*reply, kChina));
+    if (reply && reply->is_array()) return CallServerList(readRecords(*reply, kChina));
     if (reply) warnOfShape(service, "a list of servers");
     done_({});
   });
-}
-
-void ServerList::CallRoleList(Characters servers) {
-  const WebQuery query = roleListQuery(account_);
-  query_ =
-      askService(query, [this, service = query.service, servers = std::move(servers)](const Json* reply) {
-        done_(filterServer(readCharacters(service, reply, kChina), servers));
-      });
 }
 
 }  // namespace client

@@ -17,9 +17,9 @@ class ServerList {
   ServerList(const ServerList&) = delete;
 
  private:
-  void CallServerList();
+  // The China edition asks for the roles once it knows every server, and keeps those of listed servers.
+  void CallServerList(std::vector<CharacterRecord> servers = {});
   void CallAllServerList();
-  void CallRoleList(std::vector<CharacterRecord> servers);
 
   std::string account_;
   Done done_;
