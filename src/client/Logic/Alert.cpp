@@ -21,8 +21,6 @@ void Alert::showGetItemsDisplayPanel(const std::vector<WealthVo>& items) {
   UIManager::ShowUI(CtrlNames::BonusPop, items);
 }
 
-void Alert::TweenFinished(const host::Widget& tip) { tip.destroy(); }
-
 void Alert::OnLoaded(const host::Widget& tip, const std::string& text) {
   tip.find("Label_tips").as<host::Label>().setText(text);
   tip.onTweenFinished([tip] { TweenFinished(tip); });
