@@ -63,7 +63,7 @@ class Bench {
     measureStarts();
     logIn();
     const double floorMiB = median(floor_.peakMiB);
-    std::printf("peak memory at home    %6.0f MiB, floor %.0f MiB: %.2fx (target 1.5x)\n", memoryMiB("VmHWM"),
+    std::printf("peak memory at home    %6.0f MiB, floor %.0f MiB: %.2fx (target 1.4x)\n", memoryMiB("VmHWM"),
                 floorMiB, memoryMiB("VmHWM") / floorMiB);
     // The sandbox greets with a notice, which has to cross the marquee first.
     waitUntilShown("SystemNoticePanel/Label_Notice");

@@ -10,6 +10,9 @@
 #include <QThread>
 #include <clocale>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "qt/devices/EventLoopClock.h"
 #include "qt/devices/GameSocket.h"
@@ -83,6 +86,16 @@ void showWindow(QQuickWindow& window, std::optional<QSize> size) {
   window.show();
 }
 
+// Pictures, textures and meshes come and go in blocks of hundreds of kilobytes. The C library would raise its
+// threshold for giving such a block pages of its own to the largest one freed, and keep every later one in a
+// heap that does not shrink; a fixed threshold hands each back to the system as soon as it goes.
+void returnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+  constexpr int kOwnPagesFrom = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+#endif
+}
+
 void openInBrowser(const std::string& address) {
   if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(address))))
     host::logWarn("No browser opened ", address);
@@ -92,6 +105,7 @@ void openInBrowser(const std::string& address) {
 
 int runProgram(int argc, char** argv, const QString& description, std::optional<QSize> defaultSize,
                const std::function<int(Application&)>& run) try {
+  returnLargeBlocksWhenFreed();
   logQtMessages();
   const Options options = parseOptions(argc, argv, description);
   host::Settings settings = host::loadSettings(options.settingsFile.toStdString());

@@ -11,7 +11,10 @@
 namespace qthost {
 namespace {
 
-constexpr qsizetype kCacheBytes = 16 * 1024 * 1024;
+// The cache is for the pictures that many widgets share, such as frames and icons. A large one, such as a
+// background, stands once on one screen and is drawn again when that screen opens again.
+constexpr qsizetype kCacheBytes = 4 * 1024 * 1024;
+constexpr qsizetype kLargestCachedBytes = 256 * 1024;
 constexpr QSize kLargestPicture{4096, 4096};
 const QString kChinaSuffix = QStringLiteral("_cn");
 
@@ -115,7 +118,7 @@ QImage Atlases::whole(Art& art, QSize pixels) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     art.svg.render(&painter, image.rect());
   }
-  pictures_.insert(key, new QImage(image), image.sizeInBytes());
+  if (image.sizeInBytes() <= kLargestCachedBytes) pictures_.insert(key, new QImage(image), image.sizeInBytes());
   return image;
 }
 

@@ -19,7 +19,7 @@ class Atlases {
   explicit Atlases(QString folder);
 
   QImage picture(const QString& atlas, const QString& sprite, QSizeF units, qreal pixelsPerUnit);
-  // Forgets the pictures; those that widgets show live on in them.
+  // Forgets the pictures; those on show live on in their textures.
   void clear() { pictures_.clear(); }
 
  private:

@@ -234,18 +234,27 @@ void Node::itemChange(ItemChange change, const ItemChangeData& data) {
 void Node::updatePolish() {
   if (!isVisible() || !std::exchange(pictureIsStale_, false)) return;
   picture_ = paint(Canvas::get().pixelsPerUnit());
+  pictureIsNew_ = true;
   update();
 }
 
+// Runs while the widgets wait. The texture keeps the pixels, so the picture goes once it is made.
 QSGNode* Node::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  if (!std::exchange(pictureIsNew_, false)) {
+    // The scene graph dropped what it had been given, as it does when it starts anew: draw it again.
+    if (!old && pictureIsShown_) QMetaObject::invokeMethod(this, &Node::repaint, Qt::QueuedConnection);
+    return old;
+  }
   delete old;
-  if (picture_.image.isNull()) return nullptr;
+  const Picture picture = std::exchange(picture_, {});
+  pictureIsShown_ = !picture.image.isNull();
+  if (!pictureIsShown_) return nullptr;
   QSGImageNode* node = window()->createImageNode();
-  node->setTexture(window()->createTextureFromImage(picture_.image));
+  node->setTexture(window()->createTextureFromImage(picture.image));
   node->setOwnsTexture(true);
   node->setFiltering(QSGTexture::Linear);
-  node->setSourceRect(picture_.image.rect());
-  node->setRect(picture_.rect);
+  node->setSourceRect(picture.image.rect());
+  node->setRect(picture.rect);
   return node;
 }
 

@@ -138,7 +138,10 @@ class Node : public QQuickItem, public host::ObjectPeer, public host::WidgetPeer
   Tween* tween_ = nullptr;
   Stretch* stretch_ = nullptr;
   bool pictureIsStale_ = true;
+  // Handed from the polish to the scene graph, which then holds it alone.
   Picture picture_;
+  bool pictureIsNew_ = false;
+  bool pictureIsShown_ = false;
   host::Subscription destruction_;
 };
 

@@ -1,6 +1,7 @@
 #include "qt/scene/sculpt/JointMesh.h"
 
 #include <cstddef>
+#include <limits>
 
 #include "qt/scene/sculpt/Solids.h"
 
@@ -14,16 +15,23 @@ QByteArray bytesOf(const std::vector<T>& values) {
   return {reinterpret_cast<const char*>(values.data()), static_cast<qsizetype>(values.size() * sizeof(T))};
 }
 
+QByteArray shortened(const std::vector<uint32_t>& indices) {
+  const std::vector<uint16_t> narrow(indices.begin(), indices.end());
+  return bytesOf(narrow);
+}
+
 }  // namespace
 
-JointMesh::JointMesh() {
+JointMesh::JointMesh() { describeVertices(Attribute::U32Type); }
+
+void JointMesh::describeVertices(Attribute::ComponentType indexType) {
   setStride(sizeof(Vertex));
   addAttribute(Attribute::PositionSemantic, offsetof(Vertex, position), Attribute::F32Type);
   addAttribute(Attribute::NormalSemantic, offsetof(Vertex, normal), Attribute::F32Type);
   // The shader finds the gloss in the colour's alpha, and metal and glow in the texture coordinates.
   addAttribute(Attribute::ColorSemantic, offsetof(Vertex, paint.color), Attribute::F32Type);
   addAttribute(Attribute::TexCoord0Semantic, offsetof(Vertex, paint.metal), Attribute::F32Type);
-  addAttribute(Attribute::IndexSemantic, 0, Attribute::U32Type);
+  addAttribute(Attribute::IndexSemantic, 0, indexType);
 }
 
 void JointMesh::shareThrough(MeshCache& cache, QString key) {
@@ -35,6 +43,10 @@ void JointMesh::componentComplete() {
   QQuick3DGeometry::componentComplete();
   if (!sculpture_) return;
   const CarvedMesh mesh = recallOrCarve();
+  if (mesh.shortIndices) {
+    clear();
+    describeVertices(Attribute::U16Type);
+  }
   setVertexData(mesh.vertices);
   setIndexData(mesh.indices);
   setBounds(mesh.low, mesh.high);
@@ -64,7 +76,10 @@ CarvedMesh JointMesh::carve() const {
       high[axis] = std::max(high[axis], vertex.position[axis]);
     }
   }
-  return {bytesOf(mesh.vertices()), bytesOf(mesh.indices()), low, high};
+  // The mesh is kept here and by the graphics alike, so its indices take two bytes where the vertices allow.
+  const bool fitsShort = mesh.vertices().size() <= std::numeric_limits<uint16_t>::max() + size_t{1};
+  return {bytesOf(mesh.vertices()), fitsShort ? shortened(mesh.indices()) : bytesOf(mesh.indices()), fitsShort,
+          low, high};
 }
 
 void registerSculptTypes() {

@@ -12,6 +12,8 @@ namespace qthost {
 struct CarvedMesh {
   QByteArray vertices;
   QByteArray indices;
+  // Two bytes to an index where the vertices allow it, else four.
+  bool shortIndices = false;
   QVector3D low;
   QVector3D high;
 };
@@ -40,6 +42,7 @@ class JointMesh : public QQuick3DGeometry {
   void componentComplete() override;
 
  private:
+  void describeVertices(Attribute::ComponentType indexType);
   CarvedMesh carve() const;
   CarvedMesh recallOrCarve() const;
 
