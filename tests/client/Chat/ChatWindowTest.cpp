@@ -157,7 +157,7 @@ TEST_F(ChatWindow, FollowsNewMessagesUnlessTheReaderHasScrolledUp) {
   EXPECT_EQ(InView(), reading);
 
   Tap("Button_Scale");
-  EXPECT_EQ(InView().size(), 18U);
+  EXPECT_EQ(InView().size(), 16U);  // below the notice band
   EXPECT_EQ(InView().back(), "45");
   Tap("Button_Close");
   HearNumbers(46, 80);
