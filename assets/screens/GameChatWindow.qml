@@ -49,12 +49,16 @@ Widget {
 
         Sprite { id: panel; name: "Sprite_Bg"; sprite: "chat_panel"; blocksTaps: true; width: 640; height: 260 }
         Widget {
-            name: "Trans_TextArea"
+            id: textArea; name: "Trans_TextArea"
+
+            // Grown to full height, the history reaches the notice band (40 high at y 400 of the
+            // canvas), so its bubbles start below the band and the band lies over the frame alone.
+            readonly property real bandClearance: panel.height > 260 ? 56 : 0
 
             ScrollList {
                 name: "ScrollView_TextArea"
                 pivot: Widget.Top; margin: 4
-                posY: 122; width: 636; height: panel.height - 44
+                posY: 122 - textArea.bandClearance; width: 636; height: panel.height - 44 - textArea.bandClearance
 
                 Body { name: "Label_TextArea"; active: false; posX: -310 }
             }

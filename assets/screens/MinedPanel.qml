@@ -7,12 +7,13 @@ Popup {
         posY: -12; width: 608; height: 1040
 
         Sprite { name: "Sprite_Top"; sprite: "hill_1"; posY: 368; width: 560; height: 190 }
-        Sprite { sprite: "pill"; posX: -176; posY: 430; width: 176; height: 40 }
+        // Wide enough for the largest amount that the server can send.
+        Sprite { sprite: "pill"; posX: -155; posY: 430; width: 230; height: 40 }
         WealthIcon { name: "Sprite_RIcon1"; posX: -246; posY: 430; width: 46 }
-        Body { name: "Label_RCount1"; posX: -158; posY: 430; width: 118; bold: true }
-        Sprite { sprite: "pill"; active: secondIcon.active; posX: 180; posY: 430; width: 176; height: 40 }
-        WealthIcon { id: secondIcon; name: "Sprite_RIcon2"; posX: 110; posY: 430; width: 46 }
-        Body { name: "Label_RCount2"; posX: 198; posY: 430; width: 118; bold: true }
+        Body { name: "Label_RCount1"; posX: -132; posY: 430; width: 172; bold: true }
+        Sprite { sprite: "pill"; active: secondIcon.active; posX: 155; posY: 430; width: 230; height: 40 }
+        WealthIcon { id: secondIcon; name: "Sprite_RIcon2"; posX: 64; posY: 430; width: 46 }
+        Body { name: "Label_RCount2"; posX: 178; posY: 430; width: 172; bold: true }
 
         Sprite {
             name: "Sprite_TitleBg"

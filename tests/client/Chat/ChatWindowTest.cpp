@@ -6,6 +6,7 @@
 #include "client/Model/Chat/ChatModel.h"
 #include "client/Model/Chat/ChatUtils.h"
 #include "client/Model/InitData.h"
+#include "proto/notice.pb.h"
 #include "proto/player.pb.h"
 #include "qt/widgets/Input.h"
 #include "rig/ClientTest.h"
@@ -156,7 +157,7 @@ TEST_F(ChatWindow, FollowsNewMessagesUnlessTheReaderHasScrolledUp) {
   EXPECT_EQ(InView(), reading);
 
   Tap("Button_Scale");
-  EXPECT_EQ(InView().size(), 18U);
+  EXPECT_EQ(InView().size(), 16U);  // below the notice band
   EXPECT_EQ(InView().back(), "45");
   Tap("Button_Close");
   HearNumbers(46, 80);
@@ -210,6 +211,22 @@ TEST_F(ChatWindow, ALongTickerLineSlidesToAndFroOnlyWhileItIsSeen) {
   Hear(said(kLongText, ChatConsts::WORLD, kOwnId));
   EXPECT_EQ(TextOf(kTicker), "short");
   EXPECT_GT(scheduler.nextDue().value_or(host::Duration::max()), clock.passed + host::kTickInterval);
+}
+
+TEST_F(ChatWindow, TheNoticeBandLiesOverNoBubbleInEitherSize) {
+  Open(CtrlNames::SystemNoticePanel);
+  OpenHistory();
+  HearNumbers(1, 30);
+  Receive(CMD::EVENT_NOTIFY, "kind: 1 param { str: 'A notice for everyone' }");
+  const QRectF band = RectOf("SystemNoticePanel/Sprite_Bg");
+  ASSERT_FALSE(band.isEmpty());
+  EXPECT_FALSE(band.intersects(RectOf("ScrollView_TextArea")));
+  Tap("Button_Scale");
+  // The big history reaches up to the band, which covers only its frame.
+  EXPECT_TRUE(band.intersects(RectOf("GameChatWindow/Sprite_Bg")));
+  EXPECT_FALSE(band.intersects(RectOf("ScrollView_TextArea")));
+  Drag("ScrollView_TextArea", 0, 4000);
+  EXPECT_FALSE(band.intersects(RectOf("GameChatRender[0]/Sprite_Bg")));
 }
 
 TEST_F(ChatWindow, TheTabBarOpensHidesAndBringsItBack) {

@@ -80,12 +80,16 @@ TEST_F(HeroTrial, MergesRewardsAndStacksTheNewestBlockOnTop) {
   std::string sixKinds;
   for (const int kind : {1, 2, 3, 4, 5, 9}) sixKinds += concat("rewards { dropType: ", kind, " count: 1 }");
   Receive(kSweep, sixKinds);
-  Receive(kSweep, "rewards { dropType: 20 dropId: 60530 count: 2 }");
+  // The second item is newer than our tables.
+  Receive(kSweep,
+          "rewards { dropType: 20 dropId: 60530 count: 2 } rewards { dropType: 20 dropId: 99999 count: 1 }");
+  EXPECT_NE(SpriteOf(In("Item_Render[2]/Item_SweepWealthRender[0]/Sprite_Icon")), "fallback");
+  EXPECT_EQ(SpriteOf(In("Item_Render[2]/Item_SweepWealthRender[1]/Sprite_Icon")), "fallback");
 
   EXPECT_EQ(WidgetAt(In("Item_Render[0]")).y(), -421);
   EXPECT_EQ(WidgetAt(In("Item_Render[1]")).y(), -168);
   EXPECT_EQ(WidgetAt(In("Item_Render[2]")).y(), 0);
-  Tap(In("Item_Render[2]/Sprite_Icon"));
+  Tap(In("Item_Render[2]/Sprite_Icon[0]"));
   EXPECT_TRUE(Shown("TipItemPanel"));
 }
 

@@ -57,6 +57,7 @@ void MinedPanelCtrl::OnShow() {
 
   isInActivity_ = MineRules::isInWindow();
   area_ = MineRules::areaAt(PlayerModel::get().level);
+  if (area_) areaName_ = LocaleMgr::getStr(Text::MineAreaBase + *area_);
   Label_PanelTitle.setText(LocaleMgr::getStr(Text::MiningTitle));
   ShowWealthIcon(Sprite_RIcon1, wvo1_);
   ShowWealthIcon(Sprite_RIcon2, wvo2_);
@@ -116,9 +117,9 @@ void MinedPanelCtrl::UpdateTime() {
 
 void MinedPanelCtrl::UpdateTitleName() {
   shownSecond_ = ServerTimer::second();
-  if (!area_) return Label_MinedTitle.setText(redText(Text::MiningLevelTooLow));
-  Sprite_Top.setSpriteName(concat("hill_", curShowIndex_ % kHillPictures + 1));
-  Label_MinedTitle.setText(LocaleMgr::getStr(Text::MineHill, {curShowIndex_ + 1}));
+  if (!areaName_) return Label_MinedTitle.setText(redText(Text::MiningLevelTooLow));
+  Sprite_Top.setSpriteName(concat("hill_", (curShowIndex_ - 1) % kHillPictures + 1));
+  Label_MinedTitle.setText(LocaleMgr::getStr(Text::MineHill, {curShowIndex_}));
   Label_MinedTime.setText(isInActivity_ ? countdownText() : redText(Text::MiningHours));
 }
 
@@ -148,9 +149,9 @@ void MinedPanelCtrl::GetMineAreaInfoCpl(const proto::MineAreaInfoRes& area) {
   for (std::size_t index = 0; index < areaInfos_.size(); ++index) {
     if (areaInfos_[index].my() <= 0) continue;
     myMineHillNO_ = areaInfos_[index].id();
-    curShowIndex_ = index;
+    curShowIndex_ = index + 1;
   }
-  if (isInActivity_) return ShowHill(isFirstReply ? curShowIndex_ : 0);
+  if (isInActivity_) return ShowHill(isFirstReply ? curShowIndex_ - 1 : 0);
   UpdateTitleName();
 }
 
@@ -160,11 +161,11 @@ void MinedPanelCtrl::GotoLeft() { TurnPage(-1); }
 
 void MinedPanelCtrl::TurnPage(int step) {
   if (areaInfos_.empty()) return;
-  ShowHill((curShowIndex_ + areaInfos_.size() + step) % areaInfos_.size());
+  ShowHill((curShowIndex_ - 1 + areaInfos_.size() + step) % areaInfos_.size());
 }
 
 void MinedPanelCtrl::ShowHill(std::size_t index) {
-  curShowIndex_ = index;
+  curShowIndex_ = index + 1;
   curShowHillNO_ = areaInfos_[index].id();
   isOfferOfShownHill_ = false;
   UpdateTitleName();

@@ -27,7 +27,7 @@ class MinedPanelCtrl final : public MinedPanel {
   void GotoRight();
   void GotoLeft();
   void TurnPage(int step);
-  void ShowHill(std::size_t index);
+  void ShowHill(std::size_t index);  // from 0
   void GetMineHillInfoCpl(const proto::MineHillInfoRes& hill);
 
   void StartMined(int kind);
@@ -46,12 +46,13 @@ class MinedPanelCtrl final : public MinedPanel {
   const WealthVo wvo2_ = WealthUtil::createWealthVo(WealthConsts::ARTIFACT_MINED_SPEC_COIN, 0, 1);
   std::vector<Item_MinedRender> itemRenders_;  // by kind
   std::optional<int64_t> area_;
+  std::optional<std::string> areaName_;  // only a player with a mining area has one
   bool isInActivity_ = false;
   int64_t shownSecond_ = 0;
 
   bool hasInit_ = false;
   std::vector<proto::MineHill> areaInfos_;  // by id
-  std::size_t curShowIndex_ = 0;
+  std::size_t curShowIndex_ = 1;            // from 1, in areaInfos_
   int curShowHillNO_ = 0;
   MineRules::HillOffer offer_;
   bool isOfferOfShownHill_ = false;

@@ -6,8 +6,10 @@
 
 namespace client {
 
+// A thing that our tables do not know, such as an item newer than them, still gets a tile.
 inline void ShowWealthIcon(const host::Sprite& icon, const WealthVo& wealth) {
-  UIInterface::SetSpriteName(icon, "items", wealth.iconUrl());
+  const std::string url = wealth.iconUrl();
+  UIInterface::SetSpriteName(icon, "items", url.empty() && wealth.kind != 0 ? "fallback" : url);
 }
 
 // A tap on it opens the item tip.

@@ -105,7 +105,7 @@ void SweepAbyssPanelCtrl::GetShenYuanInfoCpl(const proto::GetShenYuanInfoRes& in
   isNormalReward_ = info.box();
   canPass_ = info.tongguan();
   boxOpenNum_ = info.num();
-  lastBuyBuff_.reset();
+  _lastBuyBuff.reset();
   currFloorType_ = AbyssRules::floorType(info.currentlayer());
   totalSweepTimes_ = info.canreachlayer();
   restSweepTimes_ = AbyssRules::floorsLeft(info);
@@ -167,9 +167,9 @@ void SweepAbyssPanelCtrl::AbyssTongGuanCpl(const proto::ShenYuanTongGuanRes& res
 }
 
 void SweepAbyssPanelCtrl::BuyBuff() {
-  lastBuyBuff_ = AbyssRules::offerToBuy(buffToBuyArr_, crtStarCnt_, setting_);
-  if (!lastBuyBuff_) return DelayCal(Leave::ByRequest);
-  const proto::ShenYuanBuff& offer = buffToBuyArr_[*lastBuyBuff_];
+  _lastBuyBuff = AbyssRules::offerToBuy(buffToBuyArr_, crtStarCnt_, setting_);
+  if (!_lastBuyBuff) return DelayCal(Leave::ByRequest);
+  const proto::ShenYuanBuff& offer = buffToBuyArr_[*_lastBuyBuff];
   proto::ShenYuanBuyBuffReq request;
   request.set_id(offer.id());
   request.set_param(offer.param());
@@ -177,8 +177,8 @@ void SweepAbyssPanelCtrl::BuyBuff() {
 }
 
 void SweepAbyssPanelCtrl::AbyssBuyBuffCpl(const proto::ShenYuanBuyBuffRes& result) {
-  if (!lastBuyBuff_) return;
-  buffToBuyArr_.Mutable(*lastBuyBuff_)->set_buy(true);
+  if (!_lastBuyBuff) return;
+  buffToBuyArr_.Mutable(*_lastBuyBuff)->set_buy(true);
   crtStarCnt_ = result.nowstar();
   BuyBuff();
 }

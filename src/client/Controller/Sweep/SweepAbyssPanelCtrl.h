@@ -71,7 +71,7 @@ class SweepAbyssPanelCtrl final : public SweepScreen<SweepAbyssPanel> {
   bool canPass_ = false;         // the monsters can be cleared at once
   int boxOpenNum_ = 0;
   AbyssRules::FloorType currFloorType_ = AbyssRules::FloorType::Unknown;
-  std::optional<int> lastBuyBuff_;  // the index of the offer whose purchase is under way
+  std::optional<int> _lastBuyBuff;  // the index of the offer whose purchase is under way
 };
 
 }  // namespace client
