@@ -46,7 +46,7 @@ struct Stc{table.word}Vo {{
 
 
 def accessor_declarations(table):
-    return f"""  static std::optional<Stc{table.word}Vo> get{table.word}Vo(const Cell& id);
+    return f"""  static std::optional<Stc{table.word}Vo> get{table.word}Vo(const Cell& pk);
   static std::vector<Stc{table.word}Vo> get{table.word}Table();
 """
 
@@ -95,7 +95,7 @@ std::optional<Cell> {vo}::fieldNamed(std::string_view columnName) const {{
 {lookups}  return std::nullopt;
 }}
 
-std::optional<{vo}> StcAccessors::get{table.word}Vo(const Cell& id) {{ return StcMgr::GetVo<{vo}>(id); }}
+std::optional<{vo}> StcAccessors::get{table.word}Vo(const Cell& pk) {{ return StcMgr::GetVo<{vo}>(pk); }}
 std::vector<{vo}> StcAccessors::get{table.word}Table() {{ return StcMgr::getTabel<{vo}>(); }}
 
 """
