@@ -149,6 +149,27 @@ TEST(GameData, EveryMasteryRankEndsInItsRankStep) {
   }
 }
 
+// The equipment popup reaches the lower stars of a piece by id, so each piece's stars run without a gap
+// from star 0, and the top star has nothing left to fill.
+TEST(GameData, EveryPieceHasItsStarsInARow) {
+  const StcMgr tables(kData, /*isCN=*/false, [] { return "en"; });
+  const auto stars = StcMgr::getEquipAddStarTable();
+  ASSERT_FALSE(stars.empty());
+  for (const StcEquipAddStarVo& star : stars) {
+    SCOPED_TRACE(star.id);
+    for (int64_t lower = 0; lower < star.star; ++lower) {
+      const auto row = StcMgr::getEquipAddStarVo(star.id - star.star + lower);
+      ASSERT_TRUE(row);
+      EXPECT_EQ(row->equipId, star.equipId);
+      EXPECT_EQ(row->star, lower);
+      EXPECT_GT(row->totalstep, 0);
+    }
+    const auto higher = StcMgr::getVoByMultiColumnValue<StcEquipAddStarVo>(
+        {{"equipId", star.equipId}, {"star", star.star + 1}});
+    EXPECT_EQ(star.totalstep == 0, !higher.has_value());
+  }
+}
+
 TEST(GameData, GivesTheChinaEditionItsOwnRows) {
   const StcMgr tables(kData, /*isCN=*/true, [] { return "en"; });
   expectCells({

@@ -66,6 +66,7 @@ TEST_F(Tables, ConvertsCellsToTheKindOfTheirField) {
   EXPECT_EQ(part.fieldNamed("nothing"), std::nullopt);
   EXPECT_EQ(StcMgr::getSysNoticeVo(1)->condition, "0");
   EXPECT_EQ(StcMgr::getSysNoticeVo(1)->fieldNamed("condition"), Cell(0));
+  EXPECT_EQ(StcSysNoticeVo{}.condition, StcMgr::getSysNoticeVo(1)->condition);
 }
 
 // A column that holds a number in one row and a text in another keeps each as its row gives it, and the
