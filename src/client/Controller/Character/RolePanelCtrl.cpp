@@ -151,7 +151,7 @@ void RolePanelCtrl::ShowGear(const std::vector<EquipSlot>& slots) {
     const WealthVo gear = slot.wealthVo.value_or(WealthVo{});
     const auto row = gear.getItemVo();
     UIInterface::SetSpriteName(place.icon, "items", row ? concat(row->icon) : "");
-    if (row) ShowQuality(place.frame, row->quality);
+    ShowQuality(place.frame, row ? row->quality : 0);  // an empty place takes no colour from the last hero
     place.level.setText(gearLevelText(gear));
   }
 }
