@@ -16,6 +16,9 @@ class PlayerAvatar : public Avatar {
 
   // The wing is only noted: `callBack` loads it, with InitWingAvatar(wingId()), once there is a body for it.
   void inits(std::int64_t stcId, std::optional<ModelId> wingId, AvatarType type, LoadedCallBack callBack);
+  // The first body is built with `inits`; a later one replaces it with `ChangeAvatar`, the wing noted for the
+  // callback that the first build gave.
+  void ShowModel(std::int64_t stcId, std::optional<ModelId> wingId, AvatarType type, LoadedCallBack callBack);
   // Keeps the callback and the noted wing. A wing given here is loaded at once.
   void ChangeAvatar(std::int64_t stcId, std::optional<ModelId> wingId, AvatarType type);
 

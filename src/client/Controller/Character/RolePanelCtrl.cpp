@@ -173,13 +173,7 @@ void RolePanelCtrl::ShowFigure() {
   if (!hero) return;
   Sprite_defaultBody.setActive(true);
   const Look look = lookOf(hero->baseid());
-  if (hasAvatar_) {
-    // The wing follows the body, from the callback that the first build gave.
-    avatar_.setWingId(look.wing);
-    return avatar_.ChangeAvatar(look.stcId, std::nullopt, look.type);
-  }
-  hasAvatar_ = true;
-  avatar_.inits(look.stcId, look.wing, look.type, [this] {
+  avatar_.ShowModel(look.stcId, look.wing, look.type, [this] {
     Sprite_defaultBody.setActive(false);
     avatar_.InitWingAvatar(avatar_.wingId());
   });

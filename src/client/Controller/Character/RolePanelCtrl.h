@@ -41,7 +41,6 @@ class RolePanelCtrl final : public RolePanel {
   std::size_t propIndex_ = 0;
   std::map<int, GearPlace> places_;
   PlayerAvatar avatar_;
-  bool hasAvatar_ = false;
   Subscription arrowLock_;
 };
 
