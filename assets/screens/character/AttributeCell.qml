@@ -9,5 +9,6 @@ Widget {
     property string valueName
 
     Body { name: cell.titleName; posX: -52; width: 116; fontSize: 22; color: Theme.sky; align: Widget.Left }
-    Body { name: cell.valueName; posX: 60; width: 100; fontSize: 23; bold: true; align: Widget.Right }
+    // Room for two lines, so that a value too long for one at the smallest size wraps instead of being cut.
+    Body { name: cell.valueName; posX: 54; width: 112; height: 36; fontSize: 23; bold: true; align: Widget.Right }
 }

@@ -52,6 +52,7 @@ class Avatar {
 
   // An empty callback leaves the last one in place.
   void keepCallBack(LoadedCallBack loadedCallBack);
+  bool hasCallBack() const { return static_cast<bool>(loadedCallBack_); }
   // Loads from `_modelUrl`.
   void InitBodyAvatar(ModelId modelId);
   // Gives the body and all that hangs from it the avatar's tag and layer.

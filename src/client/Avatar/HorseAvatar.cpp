@@ -16,7 +16,8 @@ void HorseAvatar::inits(std::int64_t stcId, LoadedCallBack callback) {
   InitData();
   const auto mount = StcMgr::getSaddlehorseVo(stcId);
   if (!mount) return logMissingRow(stcId);
-  keepCallBack([this, callback = std::move(callback)] { onloaded(_bodyAvatarTransform(), callback); });
+  modelloadedback_ = std::move(callback);
+  keepCallBack([this] { onloaded(); });
   InitBodyAvatar(ModelIdConst::CheckHorseId(mount->model));
 }
 
@@ -27,9 +28,10 @@ void HorseAvatar::InitData() {
   Layer(host::kRenderTextureLayer);
 }
 
-// Takes a handle of its own, since the screen's callback may end the avatar.
-void HorseAvatar::onloaded(host::Model mount, const LoadedCallBack& modelloadedback) {
-  if (modelloadedback) modelloadedback();
+// Copies of the handle and the callback, since the screen's callback may end the avatar.
+void HorseAvatar::onloaded() {
+  host::Model mount = _bodyAvatarTransform();
+  if (const LoadedCallBack modelloadedback = modelloadedback_) modelloadedback();
   mount.setPosition(kMountPosition);
   mount.setRotation(kMountRotation);
   mount.setScale(host::Vec3::all(kMountScale));

@@ -13,7 +13,10 @@ class HorseAvatar : public Avatar {
 
  private:
   void InitData();
-  static void onloaded(host::Model mount, const LoadedCallBack& modelloadedback);
+  void onloaded();
+
+  // The screen's own callback.
+  LoadedCallBack modelloadedback_;
 };
 
 }  // namespace client

@@ -30,6 +30,13 @@ void PlayerAvatar::inits(std::int64_t stcId, std::optional<ModelId> wingId, Avat
   init(stcId, type);
 }
 
+void PlayerAvatar::ShowModel(std::int64_t stcId, std::optional<ModelId> wingId, AvatarType type,
+                             LoadedCallBack callBack) {
+  if (!hasCallBack()) return inits(stcId, wingId, type, std::move(callBack));
+  setWingId(wingId);
+  ChangeAvatar(stcId, std::nullopt, type);
+}
+
 void PlayerAvatar::ChangeAvatar(std::int64_t stcId, std::optional<ModelId> wingId, AvatarType type) {
   ChangeModel(stcId, type);
   InitWingAvatar(wingId);

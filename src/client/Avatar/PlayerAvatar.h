@@ -16,15 +16,18 @@ class PlayerAvatar : public Avatar {
 
   // The wing is only noted: `callBack` loads it, with InitWingAvatar(wingId()), once there is a body for it.
   void inits(std::int64_t stcId, std::optional<ModelId> wingId, AvatarType type, LoadedCallBack callBack);
+  // The first body is built with `inits`; a later one replaces it with `ChangeAvatar`, the wing noted for the
+  // callback that the first build gave.
+  void ShowModel(std::int64_t stcId, std::optional<ModelId> wingId, AvatarType type, LoadedCallBack callBack);
   // Keeps the callback and the noted wing. A wing given here is loaded at once.
   void ChangeAvatar(std::int64_t stcId, std::optional<ModelId> wingId, AvatarType type);
 
   // The model of a wing item (its `extend_2`); nothing for 0 or an item without a row.
   static std::optional<ModelId> wingModelOf(std::int64_t wingItemId);
 
-  std::optional<ModelId> wingId() const { return wingId_; }
+  std::optional<ModelId> wingId() const { return _wingId; }
   // Notes the wing for the next body, by the id that the tables or CheckWingId give.
-  void setWingId(std::optional<ModelId> wingId) { wingId_ = ModelIdConst::CheckWingId(wingId); }
+  void setWingId(std::optional<ModelId> wingId) { _wingId = ModelIdConst::CheckWingId(wingId); }
 
   // Both take the id of the asset. Without one, InitWingAvatar does nothing and ChangeWing takes the wing
   // off.
@@ -41,7 +44,7 @@ class PlayerAvatar : public Avatar {
   void cleanModelAvatar() override;
   void OnLoadWingCpl(const host::Model& model);
 
-  std::optional<ModelId> wingId_;
+  std::optional<ModelId> _wingId;
   host::Model _wingAvatar;
   Subscription loadingWing_;
 };

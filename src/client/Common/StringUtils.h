@@ -1,6 +1,7 @@
 // Splitting and joining texts, and the colour and link markup that names are shown in.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@ bool isNull(std::string_view text);
 
 // A whole number's every digit, rounded to the nearest, never with an exponent or a fraction.
 std::string int64ToString(double number);
+// A 64-bit id stays exact, as it would not through a double.
+std::string int64ToString(std::integral auto number) { return std::to_string(number); }
 
 // Fills up to `width` with zeros in front ("Zeor" is how the whole game spells it).
 std::string addZeorFront(std::string_view text, std::size_t width);

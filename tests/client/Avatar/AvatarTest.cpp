@@ -98,6 +98,25 @@ TEST_F(Avatars, AWingHangsFromTheSpineAtItsOwnSizeOnTheLayerThatTheScreenChose) 
   EXPECT_EQ(avatar._wingAvatarTransform().tag(), "Model");
 }
 
+TEST_F(Avatars, AScreenBuildsItsFirstFigureWithItsCallbackAndChangesItInPlaceAfterwards) {
+  PlayerAvatar avatar;
+  int firstCallBack = 0;
+  int laterCallBack = 0;
+  avatar.ShowModel(kSwordsman, kFeathers, AvatarType::Hero, [&] {
+    ++firstCallBack;
+    avatar.InitWingAvatar(avatar.wingId());
+  });
+  Settle();
+  EXPECT_THAT(InScene(), ElementsAre("npc_new/101", "wing/13002"));
+
+  avatar.ShowModel(kRoyalGuard, kLeaves, AvatarType::Costume, [&] { ++laterCallBack; });
+  EXPECT_THAT(InScene(), IsEmpty());
+  Settle();
+  EXPECT_THAT(InScene(), ElementsAre("npc_new/11811", "wing/13004"));
+  EXPECT_EQ(firstCallBack, 2);
+  EXPECT_EQ(laterCallBack, 0);
+}
+
 TEST_F(Avatars, HoweverFastItChangesThereIsOneBodyAndOneWingAndNothingAfterwards) {
   auto avatar = std::make_unique<PlayerAvatar>();
   Show(*avatar, kSwordsman, AvatarType::Hero, kFeathers);

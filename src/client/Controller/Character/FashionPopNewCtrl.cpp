@@ -66,8 +66,8 @@ void FashionPopNewCtrl::ShowSuit(const Suit& suit) {
   ShowQuality(Label_Name, cloth.quality);
 
   Sprite_defaultBody.setActive(true);
-  avatar_.inits(cloth.id, PlayerAvatar::wingModelOf(wing_.itemId), AvatarType::Costume,
-                [this] { OnBodyLoaded(); });
+  avatar_.ShowModel(cloth.id, PlayerAvatar::wingModelOf(wing_.itemId), AvatarType::Costume,
+                    [this] { OnBodyLoaded(); });
 }
 
 void FashionPopNewCtrl::ShowState(bool worn, bool activated) {

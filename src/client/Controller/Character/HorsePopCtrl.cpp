@@ -30,10 +30,13 @@ void HorsePopCtrl::ShowMount(const HorseVo& mount) {
   ShowAura(mount);
   ShowState(mount);
   Sprite_defaultBody.setActive(true);
-  avatar_.inits(mount.id, [this] {
+  auto loaded = [this] {
     Sprite_defaultBody.setActive(false);
     scene().PressAndDrag(Texture_Model, avatar_._bodyAvatarTransform());
-  });
+  };
+  if (hasAvatar_) return avatar_.ChangeModel(mount.id, std::move(loaded));
+  hasAvatar_ = true;
+  avatar_.inits(mount.id, std::move(loaded));
 }
 
 void HorsePopCtrl::ShowAura(const HorseVo& mount) {

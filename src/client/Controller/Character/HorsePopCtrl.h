@@ -21,6 +21,7 @@ class HorsePopCtrl final : public HorsePop {
   std::vector<HorseVo> mounts_;
   Showcase showcase_{[this](std::size_t position) { ShowMount(mounts_[position]); }};
   HorseAvatar avatar_;
+  bool hasAvatar_ = false;  // the first mount is loaded with inits, the later ones with ChangeModel
 };
 
 }  // namespace client

@@ -151,7 +151,7 @@ void RolePanelCtrl::ShowGear(const std::vector<EquipSlot>& slots) {
     const WealthVo gear = slot.wealthVo.value_or(WealthVo{});
     const auto row = gear.getItemVo();
     UIInterface::SetSpriteName(place.icon, "items", row ? concat(row->icon) : "");
-    if (row) ShowQuality(place.frame, row->quality);
+    ShowQuality(place.frame, row ? row->quality : 0);  // an empty place takes no colour from the last hero
     place.level.setText(gearLevelText(gear));
   }
 }
@@ -173,7 +173,7 @@ void RolePanelCtrl::ShowFigure() {
   if (!hero) return;
   Sprite_defaultBody.setActive(true);
   const Look look = lookOf(hero->baseid());
-  avatar_.inits(look.stcId, look.wing, look.type, [this] {
+  avatar_.ShowModel(look.stcId, look.wing, look.type, [this] {
     Sprite_defaultBody.setActive(false);
     avatar_.InitWingAvatar(avatar_.wingId());
   });

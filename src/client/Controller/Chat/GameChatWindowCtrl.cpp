@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/Common/ArrayUtils.h"
 #include "client/Common/LocaleMgr.h"
 #include "client/Common/StringUtils.h"
 #include "client/Common/Texts/Chat.h"
@@ -137,9 +138,9 @@ void GameChatWindowCtrl::SendTxtToServer(const std::string& txt) const {
 }
 
 void GameChatWindowCtrl::OnTabClickHandler(const host::Toggle& tab) {
-  const auto found = std::ranges::find(channelTabs_, tab);
-  if (found == channelTabs_.end()) return;
-  const auto index = static_cast<std::size_t>(found - channelTabs_.begin()) + 1;
+  const std::ptrdiff_t found = ArrayUtils::indexOf(channelTabs_, tab);
+  if (found < 0) return;
+  const auto index = static_cast<std::size_t>(found) + 1;
   if (index != curChannelTabIndex_) DoSelTab(index);
 }
 

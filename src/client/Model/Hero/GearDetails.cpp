@@ -86,11 +86,12 @@ Section stars(const proto::Item& item) {
 
 Details treasureBase(const proto::BaoWu& treasure, const StcItemVo& itemVo) {
   Details details{Level{treasure.level(), host::concat(itemVo.extend_3)}, {}, {}};
-  for (const NpcPropVo& prop : NPCPropUtil::parseFightProp(treasure.base())) {
-    const NpcPropVo bonus{prop.propId, TreasureUtil::caculateStrenAddProp(prop.value(), treasure.level()),
-                          ""};
-    details.attributes.push_back({prop.propId, prop.oriValue, bonus.value()});
-  }
+  const std::vector<NpcPropVo> base = NPCPropUtil::parseFightProp(treasure.base());
+  std::vector<NpcPropVo> bonuses;
+  for (const NpcPropVo& prop : base)
+    bonuses.push_back({prop.propId, TreasureUtil::caculateStrenAddProp(prop.value(), treasure.level()), ""});
+  for (const NpcProp2Vo& pair : NPCPropUtil::parseTwoPropArr(base, bonuses))
+    details.attributes.push_back({pair.propId, pair.value, pair.valueNext});
   return details;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/Common/functions.h"
 #include "client/Model/Bag/BagModel.h"
 #include "client/Model/Horse/HorseUtil.h"
 #include "client/Model/Wealth/WealthUtil.h"
@@ -28,9 +29,9 @@ std::optional<HorseConsts> HorseModel::getState(int64_t horseId) const {
   return stateOf(*horse);
 }
 
-bool HorseModel::isActivated(int64_t horseId) const {
-  return std::ranges::count(activatedHorseList, horseId) > 0;
-}
+bool HorseModel::isActivated(int64_t horseId) const { return in_array(horseId, activatedHorseList); }
+
+int64_t HorseModel::getRank(int64_t masterLevel) { return HorseUtil::getRank(masterLevel); }
 
 bool HorseModel::sortFun(const HorseVo& first, const HorseVo& second) {
   // The three locked states form one group.
@@ -44,7 +45,7 @@ HorseConsts HorseModel::stateOf(const StcSaddlehorseVo& horse) const {
   if (horse.id == curHorseId) return HORSE_SELECT_CHANGE_USING;
   if (isActivated(horse.id)) return HORSE_SELECT_CHANGE_ACTIVATED;
   if (horse.prev > 0 && !isActivated(horse.prev)) return HORSE_SELECT_CHANGE_NEEDPRE;
-  if (HorseUtil::getRank(masterLevel) < horse.rank) return HORSE_SELECT_CHANGE_NEEDMASTER;
+  if (getRank(masterLevel) < horse.rank) return HORSE_SELECT_CHANGE_NEEDMASTER;
   const WealthVo cost = WealthUtil::parseCostStr(horse.item);
   if (BagModel::get().getStcCount(cost.sid) < cost.count) return HORSE_SELECT_CHANGE_NEEDITEM;
   return HORSE_SELECT_CHANGE_CANACTIVATE;

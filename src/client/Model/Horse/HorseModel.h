@@ -33,6 +33,8 @@ class HorseModel : public Single<HorseModel> {
   // Nothing for an id without a row.
   std::optional<HorseConsts> getState(int64_t horseId) const;
   bool isActivated(int64_t horseId) const;
+  // The mastery rank of a mastery level, as HorseUtil::getRank gives it.
+  static int64_t getRank(int64_t masterLevel);
 
   // Ridden, activated, ready to activate, locked; each group by id.
   static bool sortFun(const HorseVo& first, const HorseVo& second);
@@ -40,7 +42,7 @@ class HorseModel : public Single<HorseModel> {
   std::vector<HorseVo> allHorseList;  // in display order
   std::vector<int64_t> activatedHorseList;
   int64_t curHorseId = 0;
-  int64_t masterLevel = 0;  // HorseUtil::getRank gives its rank
+  int64_t masterLevel = 0;  // getRank gives its rank
 
  private:
   HorseConsts stateOf(const StcSaddlehorseVo& horse) const;

@@ -1,5 +1,6 @@
 #include "client/Model/Player/PlayerModel.h"
 #include "client/Common/Saturating.h"
+#include "client/Common/StringUtils.h"
 
 #include "client/EventTypes.h"
 #include "client/Model/Bag/BagModel.h"
@@ -28,7 +29,7 @@ PlayerModel::PlayerModel() {
 void PlayerModel::parsePlayerInfo(const proto::OnlinePlayer& playerInfo) {
   playerinfo = playerInfo.player();
   name = playerinfo->name();
-  id = std::to_string(playerinfo->id());
+  id = strings::int64ToString(playerinfo->id());
   if (const auto npc = StcMgr::getNpcVo(leadHero()->baseinfo().baseid())) sex = static_cast<int>(npc->sex);
 }
 

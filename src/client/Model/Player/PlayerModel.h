@@ -64,7 +64,10 @@ class PlayerModel : public Single<PlayerModel>, public Subscriber {
   // The hero push needs nothing from the player; the heroes come with the player data.
   void onHeroInfoNotify() {}
 
-  std::map<int, int64_t> wealthMap_;
+  // The totals that the header and the role screen show are there from the start.
+  std::map<int, int64_t> wealthMap_{{WealthConsts::PLAYER_EXP, 0}, {WealthConsts::GOLD, 0},
+                                    {WealthConsts::DIAMOND, 0},    {WealthConsts::DIAMOND_BIND, 0},
+                                    {WealthConsts::STAMINA, 0},    {WealthConsts::GUAJI_ENERGY, 0}};
 };
 
 }  // namespace client

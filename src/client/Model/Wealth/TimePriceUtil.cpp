@@ -2,17 +2,22 @@
 
 #include <algorithm>
 
+#include "client/Common/ArrayUtils.h"
 #include "client/Model/Wealth/WealthUtil.h"
 #include "client/Stc/StcMgr.h"
 
 namespace client::TimePriceUtil {
 
 std::optional<WealthVo> getCost(int priceKind, int64_t purchase) {
-  const auto prices = StcMgr::getVoArrByColumnValue<StcTimePriceVo>("kind", priceKind);
+  auto prices = StcMgr::getVoArrByColumnValue<StcTimePriceVo>("kind", priceKind);
+  if (const auto* listed = ArrayUtils::findByAttr(prices, &StcTimePriceVo::times, purchase))
+    return WealthUtil::parseCostStr(listed->price);
   if (prices.empty()) return std::nullopt;
-  const int64_t lastListed = std::ranges::max_element(prices, {}, &StcTimePriceVo::times)->times;
-  const auto row = std::ranges::find(prices, std::min(purchase, lastListed), &StcTimePriceVo::times);
-  if (row == prices.end()) return std::nullopt;
+  // Past the end of the table the dearest listed purchase repeats.
+  ArrayUtils::sortOn(prices, &StcTimePriceVo::times);
+  const int64_t times = std::min(purchase, prices.back().times);
+  const auto* row = ArrayUtils::findByAttr(prices, &StcTimePriceVo::times, times);
+  if (!row) return std::nullopt;
   return WealthUtil::parseCostStr(row->price);
 }
 
