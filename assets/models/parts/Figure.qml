@@ -12,6 +12,7 @@ Node {
     property alias traits: sculpture.traits
     readonly property alias sculpture: sculpture
     readonly property alias material: material
+    readonly property alias ink: ink
     property real stature: 1
 
     property color skin: "#ffdcc2"
@@ -74,6 +75,14 @@ Node {
             shadingMode: CustomMaterial.Unshaded
             vertexShader: "figure.vert"
             fragmentShader: "figure.frag"
+        },
+        // The contour: the inked surfaces once more, a little swollen and seen from inside.
+        CustomMaterial {
+            id: ink
+            shadingMode: CustomMaterial.Unshaded
+            cullMode: Material.FrontFaceCulling
+            vertexShader: "ink.vert"
+            fragmentShader: "ink.frag"
         },
         Node {
             id: stand

@@ -8,7 +8,7 @@ Model {
     property alias mirrored: mesh.mirrored
 
     visible: !mesh.empty
-    materials: owner.material
+    materials: [owner.material, owner.ink]
     geometry: mesh.empty ? null : mesh
 
     JointMesh { id: mesh; sculpture: owner.sculpture }

@@ -50,6 +50,11 @@ void JointMesh::componentComplete() {
   setVertexData(mesh.vertices);
   setIndexData(mesh.indices);
   setBounds(mesh.low, mesh.high);
+  // The limb's second material draws the contour from the same vertices.
+  if (mesh.firstInkedIndex < mesh.indexCount) {
+    addSubset(0, mesh.indexCount, mesh.low, mesh.high);
+    addSubset(mesh.firstInkedIndex, mesh.indexCount - mesh.firstInkedIndex, mesh.low, mesh.high);
+  }
   emit carved();
 }
 
@@ -78,8 +83,14 @@ CarvedMesh JointMesh::carve() const {
   }
   // The mesh is kept here and by the graphics alike, so its indices take two bytes where the vertices allow.
   const bool fitsShort = mesh.vertices().size() <= std::numeric_limits<uint16_t>::max() + size_t{1};
-  return {bytesOf(mesh.vertices()), fitsShort ? shortened(mesh.indices()) : bytesOf(mesh.indices()), fitsShort,
-          low, high};
+  const std::vector<uint32_t> indices = mesh.indices();
+  return {.vertices = bytesOf(mesh.vertices()),
+          .indices = fitsShort ? shortened(indices) : bytesOf(indices),
+          .shortIndices = fitsShort,
+          .firstInkedIndex = static_cast<int>(mesh.firstInkedIndex()),
+          .indexCount = static_cast<int>(indices.size()),
+          .low = low,
+          .high = high};
 }
 
 void registerSculptTypes() {

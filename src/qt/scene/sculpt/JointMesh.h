@@ -14,6 +14,9 @@ struct CarvedMesh {
   QByteArray indices;
   // Two bytes to an index where the vertices allow it, else four.
   bool shortIndices = false;
+  // The indices from here on are drawn a second time, as the contour.
+  int firstInkedIndex = 0;
+  int indexCount = 0;
   QVector3D low;
   QVector3D high;
 };

@@ -34,7 +34,7 @@ struct Brush {
   QMatrix4x4 transform;
   Paint paint;
   Paint tip;
-  bool inked = true;  // Drawn with a dark contour.
+  bool inked = true;  // Drawn with a dark contour, which the figures' ink material adds.
 };
 
 class MeshBuilder {
@@ -49,15 +49,18 @@ class MeshBuilder {
   void add(const Surface& surface, const Brush& brush, Side side = Side::Front);
 
   const std::vector<Vertex>& vertices() const { return vertices_; }
-  const std::vector<uint32_t>& indices() const { return indices_; }
+  // The triangles of surfaces without a contour, then those with one, which end the list.
+  std::vector<uint32_t> indices() const;
+  size_t firstInkedIndex() const { return plain_.size(); }
 
  private:
-  void addTriangles(const Surface& surface, uint32_t firstVertex, bool reversed);
-  void smoothNormals(size_t firstVertex, size_t firstIndex);
-  void addContour(size_t firstVertex, size_t firstIndex);
+  void addTriangles(std::vector<uint32_t>& indices, const Surface& surface, uint32_t firstVertex,
+                    bool reversed) const;
+  void smoothNormals(const std::vector<uint32_t>& indices, size_t firstVertex, size_t firstIndex);
 
   std::vector<Vertex> vertices_;
-  std::vector<uint32_t> indices_;
+  std::vector<uint32_t> plain_;
+  std::vector<uint32_t> inked_;
 };
 
 }  // namespace qthost
