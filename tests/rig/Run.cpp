@@ -1,5 +1,6 @@
 #include "rig/Run.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/prctl.h>
@@ -17,6 +18,11 @@
 namespace rig {
 
 OwnDisplay::OwnDisplay() {
+#ifdef MESA_DRIVER
+  // Mesa's driver is unloaded when Qt lets go of OpenGL at the end, and LeakSanitizer then takes what the
+  // driver still held for leaks of ours. Kept loaded, it holds them as before.
+  dlopen(MESA_DRIVER, RTLD_NOW | RTLD_NODELETE);
+#endif
   // Xvfb picks a free display itself and writes its number to this pipe.
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) throw std::runtime_error("no pipe for Xvfb");
