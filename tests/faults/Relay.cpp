@@ -1,5 +1,7 @@
 #include "faults/Relay.h"
 
+#include <QQuickWindow>
+
 #include "client/Model/Login/LoginAccount.h"
 #include "drive/Automation.h"
 #include "drive/Waiting.h"
@@ -116,6 +118,11 @@ void Relay::TapOrDragAtRandom() {
   }
 }
 
-void Relay::Draw() { application->stage().window().grabWindow(); }
+void Relay::Draw() {
+  QQuickWindow& window = application->stage().window();
+  window.grabWindow();
+  // As a player's window draws, so that the figures are drawn too.
+  EXPECT_TRUE(QSGRendererInterface::isApiRhiBased(window.rendererInterface()->graphicsApi()));
+}
 
 }  // namespace faults

@@ -1,14 +1,11 @@
-#include <gmock/gmock.h>
+// The client tests look at what the screens hold rather than at pixels, so they go without a display: Qt
+// draws in software there, and Qt Quick 3D loads its models undrawn.
+#include <QByteArray>
 
-#include <QGuiApplication>
-
-#include "qt/Program.h"
+#include "rig/Run.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_QUICK_BACKEND", "software");
-  testing::InitGoogleMock(&argc, argv);
-  const QGuiApplication application(argc, argv);
-  qthost::logQtMessages();
-  return RUN_ALL_TESTS();
+  return rig::runTests(argc, argv);
 }

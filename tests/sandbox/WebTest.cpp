@@ -108,7 +108,8 @@ TEST_F(Web, LeadsFromTheServerListIntoTheGame) {
   TestConnection game(values["port"]);
   game.send(CMD::Login, loginWith(values));
   EXPECT_EQ(game.next(CMD::ONLINE_SCENE_NOTIFY).langnow(), "de");
-  EXPECT_EQ(game.ask(CMD::GET_PLAYER_ONLINE_DATA).playerinfo().player().name(), listed["uname"]);
+  EXPECT_EQ(game.ask(CMD::GET_PLAYER_ONLINE_DATA).playerinfo().player().name(),
+            listed["uname"].get<std::string>());
 }
 
 TEST_F(Web, LeadsFromTheChinaRoleListIntoTheGame) {
