@@ -113,6 +113,9 @@ TEST_F(Popups, TheTipOfACurrencyHasNoPriceAndThatOfAnUnknownItemStaysAway) {
   EXPECT_FALSE(Shown("TipItemPanel"));
   EXPECT_THAT(problems, Contains("ID error: No 424242 in Table [static_item]"));
 
+  Open(CtrlNames::TipItemPanel, WealthVo{});
+  EXPECT_FALSE(Shown("TipItemPanel"));
+
   Open(CtrlNames::TipItemPanel, WealthUtil::createWealthVo(WealthConsts::DIAMOND, 0, 5));
   EXPECT_TRUE(Shown("TipItemPanel/Trans_SalesNo") && !Shown("TipItemPanel/Trans_SalesInfo"));
   EXPECT_THAT(TextOf("TipItemPanel"), Not(testing::HasSubstr("language:")));

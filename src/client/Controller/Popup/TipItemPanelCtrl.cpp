@@ -41,7 +41,10 @@ void TipItemPanelCtrl::Init() {
   ShowWealthIcon(Sprite_ItemIcon, wealth_);
   OnTap(GetSelfGameObj(), &TipItemPanelCtrl::DoClose);
 
-  if (wealth_.kind != WealthConsts::ITEM) {
+  if (wealth_.kind == WealthConsts::NONE) {
+    // Opened without a record there is nothing to tell, and every text would be a bare id.
+    DoClose();
+  } else if (wealth_.kind != WealthConsts::ITEM) {
     ShowOtherWealth();
   } else if (const auto item = wealth_.getItemVo()) {
     ShowItem(*item);
