@@ -1,8 +1,9 @@
 #include "host/Log.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <utility>
+
+#include "host/Controls.h"
 
 namespace host {
 namespace {
@@ -27,9 +28,7 @@ void writeLog(LogLevel level, std::string_view text) { currentWriter()(level, te
 
 void writeToStandardError(LogLevel level, std::string_view text) {
   // Lines quote what peers sent, which must neither start a new line nor steer the terminal.
-  std::string line(text);
-  std::ranges::replace_if(
-      line, [](unsigned char letter) { return letter < ' '; }, ' ');
+  const std::string line = withoutControls(text);
   std::fprintf(stderr, "%s: %s\n", labelOf(level), line.c_str());
 }
 

@@ -3,6 +3,7 @@
 
 #include "host/AssetName.h"
 #include "host/Compression.h"
+#include "host/Controls.h"
 #include "host/Url.h"
 
 namespace host {
@@ -14,6 +15,17 @@ std::string deflated(const std::string& bytes) {
   compress(reinterpret_cast<Bytef*>(stream.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
            bytes.size());
   return stream.substr(0, size);
+}
+
+// A log line quotes what peers sent; it must neither start a new line nor steer the terminal.
+TEST(OutsideInput, ControlLettersBecomeBlanksAndAllElseStaysAsItCame) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"a\tb\nc\x1b[2J", "a b c [2J"},      {"del\x7f", "del "},
+      {"\u0080c1\u0085\u009f", " c1  "},    {"\u00a0\u00c2\u00e9\u0100", "\u00a0\u00c2\u00e9\u0100"},
+      {"你好\U0001F600", "你好\U0001F600"}, {"\xc2\x85", " "},
+      {"\x85\x9f\xc2", "\x85\x9f\xc2"},
+  };
+  for (const auto& [given, line] : cases) EXPECT_EQ(withoutControls(given), line) << given;
 }
 
 TEST(OutsideInput, APayloadInflatesOnlyWholeAndWithinItsLimit) {

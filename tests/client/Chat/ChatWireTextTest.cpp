@@ -52,5 +52,18 @@ TEST(ChatWireText, ReceivedTextKeepsWhatIsSound) {
     EXPECT_EQ(ChatServerToClient(wire, true), shown) << wire.substr(0, 60);
 }
 
+TEST(ChatWireText, AStrangersControlLettersBecomeBlanks) {
+  const Case cases[] = {
+      {"a\tb\r\nc", "a b  c"},
+      {"del\x7f!", "del !"},
+      {"\u0080c1\u0085\u009f!", " c1  !"},
+      {"\u00a0\u00a1\u00ff", "\u00a0\u00a1\u00ff"},
+      {"你好，世界\U0001F600", "你好，世界\U0001F600"},
+      {"line\u2028para\u2029", "line para "},
+      {"\x85\xc2\x9f", " "},
+  };
+  for (const auto& [given, kept] : cases) EXPECT_EQ(printable(given, kMostLetters), kept) << given;
+}
+
 }  // namespace
 }  // namespace client::ChatUtils

@@ -4,6 +4,7 @@
 
 #include "client/Common/StringUtils.h"
 #include "host/Concat.h"
+#include "host/Controls.h"
 #include "host/Markup.h"
 
 namespace client::ChatUtils {
@@ -43,8 +44,9 @@ std::size_t letterSize(std::string_view text) {
   return isOverlong || isNoLetter ? 0 : size;
 }
 
+// The separators of lines and paragraphs would break the one line of a ticker.
 bool isControl(std::string_view letter) {
-  return static_cast<unsigned char>(letter.front()) < ' ' || letter == "\u2028" || letter == "\u2029";
+  return host::controlAtStart(letter) > 0 || letter == "\u2028" || letter == "\u2029";
 }
 
 void insertFace(std::string& text, std::string_view id, std::string_view offsetText) {
