@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::string_view kMeaningfulLetters = "[]<$\\{";
 constexpr std::size_t kColorDigits = 6;
-constexpr std::size_t kFaceDigits = 2;
 // Keeps the search for a tag's end short, however many brackets a text opens.
 constexpr std::size_t kLongestTag = 512;
 

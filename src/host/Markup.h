@@ -9,6 +9,9 @@
 
 namespace host {
 
+// A face is named by its number in two digits, "05", both in the markup and in its sprite's name.
+inline constexpr std::size_t kFaceDigits = 2;
+
 struct TextStyle {
   std::optional<std::uint32_t> color;
   bool bold = false;

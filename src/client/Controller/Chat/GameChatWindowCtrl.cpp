@@ -14,6 +14,7 @@
 #include "client/Model/Chat/ChatUtils.h"
 #include "client/Model/Chat/ChatWireText.h"
 #include "client/Model/Player/PlayerModel.h"
+#include "host/Markup.h"
 
 namespace client {
 namespace {
@@ -23,7 +24,6 @@ constexpr double MIN_BG_HEIGHT = 260;
 constexpr double MAX_BG_HEIGHT = 800;
 constexpr double kHalfTurn = 180;
 constexpr int CHARACTER_LIMIT = 200;
-constexpr std::size_t kFaceDigits = 2;
 
 GameChatWindowCtrl* openWindow() { return UIManager::GetUI<GameChatWindowCtrl>(CtrlNames::GameChatWindow); }
 
@@ -74,7 +74,7 @@ void GameChatWindowCtrl::OnClose() {
 void GameChatWindowCtrl::CreateFaces() {
   for (int number = 1; number <= ChatUtils::kFaces; ++number) {
     const host::Sprite face = CreateItem<Item_Face>().root;
-    face.setSpriteName(strings::addZeorFront(concat(number), kFaceDigits));
+    face.setSpriteName(strings::addZeorFront(concat(number), host::kFaceDigits));
     OnTap(face, [this, face] { OnFaceClickHandler(face); });
   }
 }

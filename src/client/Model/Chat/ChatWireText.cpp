@@ -14,7 +14,7 @@ constexpr std::string_view kSeparator = "^#@";
 constexpr std::string_view kSenderKind = "phone";
 enum Field { kWords, kFaceIds, kFaceOffsets, kFieldsRead };
 
-constexpr std::size_t kFaceDigits = 2;
+using host::kFaceDigits;
 constexpr std::size_t kFaceCodeSize = 1 + kFaceDigits;
 constexpr std::size_t kMostFacesSent = 5;
 constexpr std::size_t kMostFacesRead = kMostLetters / kFaceCodeSize;
