@@ -3,6 +3,7 @@
 #include "client/ClientConfig.h"
 #include "client/Common/Event.h"
 #include "client/Common/LocaleMgr.h"
+#include "client/Common/PeerWarnings.h"
 #include "client/Common/define.h"
 #include "client/Controller/Login/LoginStartCtrl.h"
 #include "client/Controller/defineUI.h"
@@ -23,6 +24,7 @@ struct Client::Instances {
   HostManagers hostManagers;
   ClientConfig config;
   Event events;
+  PeerWarnings peerWarnings;
   StcMgr tables{Util::DataPath(), AppConst::isCN(), [] { return ClientConfig::get().language; }};
   LocaleMgr locale;
   Network network;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/Common/Event.h"
+#include "client/Common/PeerWarnings.h"
 #include "client/Common/define.h"
 #include "wire/CMD.h"
 
@@ -59,7 +60,7 @@ class Subscriber {
         } else if (reply) {
           call(*reply);
         } else {
-          logWarn("Command ", command.number, " was answered without its record");
+          PeerWarnings::warn("A command was answered without its record: ", command.number);
         }
       }
     });

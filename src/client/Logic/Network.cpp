@@ -2,6 +2,7 @@
 
 #include "client/ClientConfig.h"
 #include "client/Common/LocaleMgr.h"
+#include "client/Common/PeerWarnings.h"
 #include "client/Common/Texts/Network.h"
 #include "client/EventTypes.h"
 #include "client/Logic/Alert.h"
@@ -20,7 +21,8 @@ void logReceived(int command, const google::protobuf::Message* record) {
 
 bool decodeOrDrop(int command, std::string_view body, google::protobuf::Message& record) {
   if (Network::Decode(body, record)) return true;
-  logWarn("Command ", command, " dropped: its body is no ", record.GetTypeName());
+  PeerWarnings::warn("A command was dropped, its body being no record of its kind: ", command, " ",
+                     record.GetTypeName());
   return false;
 }
 

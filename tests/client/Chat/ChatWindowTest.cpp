@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
+#include "client/Common/PeerWarnings.h"
 #include "client/Controller/Chat/GameChatWindowCtrl.h"
 #include "client/Model/Chat/ChatModel.h"
 #include "client/Model/Chat/ChatUtils.h"
@@ -333,6 +334,24 @@ TEST_F(ChatWindow, LinksReplaceTheTextAndBrokenOnesLeaveNoTrace) {
   }
   Hear(said("still here"));
   EXPECT_THAT(TextsOf(kBubbleText), ElementsAre("still here"));
+}
+
+TEST_F(ChatWindow, AFloodOfBrokenMessagesWritesEachWarningOnceAndThenHowOften) {
+  ShowWindow();
+  problems.clear();
+  for (int sent = 0; sent < 50; ++sent) Hear(linked("AMStealSendChatKind:7010007"));
+  EXPECT_THAT(problems, ElementsAre("A chat message names a mine area that has no name: 7",
+                                    HasSubstr("dropped, its link being broken")));
+  problems.clear();
+  Wait(PeerWarnings::kPeriod);
+  EXPECT_THAT(problems, ElementsAre(HasSubstr("no name: 7 (the last of 49 more like it"),
+                                    HasSubstr("broken: from player 9007199254740992 (the last of 49 more")));
+
+  problems.clear();
+  Wait(PeerWarnings::kPeriod);
+  EXPECT_THAT(problems, IsEmpty());
+  Hear(linked("AMStealSendChatKind:8010007"));
+  EXPECT_THAT(problems, ElementsAre(HasSubstr("no name: 8"), HasSubstr("link being broken")));
 }
 
 }  // namespace

@@ -31,13 +31,14 @@ TEST_F(GameSocket, ARecordABareSuccessAndARefusalEachReachTheirListeners) {
                   [&](const proto::HeartBeat* beat) { heard.push_back(beat ? "some" : "none"); });
   listener.OnRefused(CMD::HEART_BEAT, [&](int code) { heard.push_back(concat("refused ", code)); });
 
-  Deliver(CMD::HEART_BEAT.number, "\xff\xff not a message");
+  for (int sent = 0; sent < 3; ++sent) Deliver(CMD::HEART_BEAT.number, "\xff\xff not a message");
   Receive(CMD::HEART_BEAT, "v: 7");
   Succeed(CMD::HEART_BEAT);
   Refuse(CMD::SIGN_IN, EC::ERROR);
   Refuse(CMD::HEART_BEAT, EC::FUNCTION_NOT_OPEN);
   EXPECT_THAT(heard, ElementsAre("record 7", "some", "none", "refused 300000004"));
-  EXPECT_THAT(problems, ElementsAre(HasSubstr("Command 1 dropped"), HasSubstr("without its record")));
+  EXPECT_THAT(problems, ElementsAre(HasSubstr("no record of its kind: 1 proto.HeartBeat"),
+                                    HasSubstr("without its record")));
   EXPECT_THAT(logLines, Contains("PACK<< CMD:(1) proto.HeartBeat>>{[\"v\"] = 7,}"));
   EXPECT_FALSE(Shown("AlertPanel"));
 }

@@ -4,6 +4,7 @@
 
 #include "client/Common/ArrayUtils.h"
 #include "client/Common/LocaleMgr.h"
+#include "client/Common/PeerWarnings.h"
 #include "client/Common/StringUtils.h"
 #include "client/Common/Texts/Chat.h"
 #include "client/Common/functions.h"
@@ -112,7 +113,9 @@ void GameChatWindowCtrl::OnPublicTalkHanler(const proto::PublicTalkNotify* talk)
 
 void GameChatWindowCtrl::DoAddNewTxt(const proto::PublicTalkNotify& talk) {
   const auto [type, txt] = ChatUtils::parseContent(talk);
-  if (type == ChatUtils::ERROR_CONTENT) return logWarn("A chat message was dropped: its link is broken");
+  if (type == ChatUtils::ERROR_CONTENT)
+    return PeerWarnings::warn("A chat message was dropped, its link being broken: from player ",
+                              talk.playerid());
   const ChatLine line{ChatUtils::headerOf(talk), txt};
   const bool isPlayer = concat(talk.playerid()) == PlayerModel::get().id;
   history_->Add({line, talk.pindao(), isPlayer});

@@ -1,5 +1,6 @@
 #include "client/Model/Chat/ChatUtils.h"
 
+#include "client/Common/PeerWarnings.h"
 #include "client/Common/StringUtils.h"
 #include "client/Common/Texts/Shared.h"
 #include "client/Logic/Network.h"
@@ -35,7 +36,7 @@ std::optional<int64_t> idOf(std::string_view marker) {
 // after it mean other things.
 bool isNamedArea(int64_t area) {
   for (int64_t named = 0; named <= area; ++named) {
-    if (!StcMgr::getLanguageVo(Text::MineAreaBase + named)) return false;
+    if (!StcMgr::has<StcLanguageVo>(Text::MineAreaBase + named)) return false;
   }
   return true;
 }
@@ -45,7 +46,7 @@ std::optional<MinePointId> minePointOf(std::string_view marker) {
   if (!id || *id < 0) return std::nullopt;
   const MinePointId point{*id};
   if (isNamedArea(point.area())) return point;
-  logWarn("A chat message names mine area ", point.area(), ", which has no name");
+  PeerWarnings::warn("A chat message names a mine area that has no name: ", point.area());
   return std::nullopt;
 }
 
@@ -56,13 +57,13 @@ bool unpack(const proto::ChatContent& content, google::protobuf::Message& record
 
 Shown itemLink(const proto::ChatContent& content) {
   proto::Item item;
-  if (!unpack(content, item) || !StcMgr::getItemVo(item.itemid())) return std::nullopt;
+  if (!unpack(content, item) || !StcMgr::has<StcItemVo>(item.itemid())) return std::nullopt;
   return LinkUtils::itemName(item);
 }
 
 Shown treasureLink(const proto::ChatContent& content) {
   proto::BaoWu treasure;
-  if (!unpack(content, treasure) || !StcMgr::getItemVo(treasure.baseid())) return std::nullopt;
+  if (!unpack(content, treasure) || !StcMgr::has<StcItemVo>(treasure.baseid())) return std::nullopt;
   return LinkUtils::treasureName(treasure);
 }
 

@@ -4,6 +4,7 @@
 
 #include "client/ClientConfig.h"
 #include "client/Common/LocaleMgr.h"
+#include "client/Common/PeerWarnings.h"
 #include "client/Common/ProtoUtils.h"
 #include "client/Common/StringUtils.h"
 #include "client/Model/Horse/HorseUtil.h"
@@ -87,11 +88,12 @@ TextParams translated(int kind, TextParams params) {
 
 std::vector<std::string> marqueeTextsOf(const proto::EventNotify& notice) {
   if (std::ranges::count(kSilentKinds, notice.kind()) > 0) return {};
-  const auto row = StcMgr::getSysNoticeVo(notice.kind());
-  if (!row) {
-    logWarn("Not exist notice id:", notice.kind());
+  // Asked quietly first: the server may send an unknown kind again and again.
+  if (!StcMgr::has<StcSysNoticeVo>(notice.kind())) {
+    PeerWarnings::warn("Not exist notice id:", notice.kind());
     return {};
   }
+  const auto row = StcMgr::getSysNoticeVo(notice.kind());
   const auto times = std::ranges::count(strings::split(row->show.text(), ","), kMarqueeChannel);
   if (times == 0) return {};
   const TextParams params = translated(notice.kind(), readyToShow(ProtoUtils::parseParaArr(notice.param())));
