@@ -3,6 +3,7 @@
 #include "client/Model/Wealth/WealthUtil.h"
 #include "client/Stc/StcMgr.h"
 #include "client/View/UI/PanelTest.h"
+#include "qt/widgets/Sprites.h"
 #include "rig/ClientTest.h"
 
 namespace client {
@@ -85,7 +86,14 @@ TEST_F(Popups, RewardsAreListedInOrderInTheEditionsAtlas) {
   Settle();
   EXPECT_THAT(TextsOf("BonusPop/Item_bonus"),
               ElementsAre(rewards[0].showName() + "\n14400000000", rewards[1].showName() + "\n2"));
-  EXPECT_EQ(SpriteOf("BonusPop/Item_bonus[1]/Sprite_icon"), rewards[1].iconUrl());
+  for (const auto& [row, sprite] :
+       {std::pair(0, std::string("1")), {1, concat(StcMgr::getItemVo(11110)->icon)}}) {
+    const std::string icon = concat("BonusPop/Item_bonus[", row, "]/Sprite_icon");
+    EXPECT_EQ(SpriteOf(icon), sprite);
+    const auto* drawn = qobject_cast<const qthost::Sprite*>(NodeAt(icon));
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->atlas().toStdString(), "items_cn") << icon;
+  }
   Tap("BonusPop/Button_OK");
   EXPECT_FALSE(Shown("BonusPop"));
 }
