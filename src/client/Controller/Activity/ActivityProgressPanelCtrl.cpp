@@ -1,4 +1,5 @@
-// The header, the choice of layout and the reward rows. The other two layouts are in RechargeLayouts.cpp.
+// The header, the choice of layout and the reward rows. The other two layouts have files of their own:
+// RecurringRechargeLayout.cpp and CumulativeLayout.cpp.
 #include "client/Controller/Activity/ActivityProgressPanelCtrl.h"
 
 #include "client/Common/LocaleMgr.h"

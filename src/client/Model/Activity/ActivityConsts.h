@@ -23,15 +23,17 @@ inline constexpr int kExchangeKind = 2;
 inline constexpr int kFirstOption = 1;
 inline constexpr int kLastOption = 3;
 
-// The kinds of event page, and where their names start among the texts. The pages are told apart by their
-// rewards instead, so these only keep the browser game's numbering.
+// Kept under their names, though nothing reads them: the layouts are chosen by the first condition of the
+// rewards. What they numbered is not known. The names suggest kinds of event page, but the texts at the
+// prefix plus 1 to 3 are the panel's headings "Claim:", "Event:" and "Rules:", not names of kinds.
 inline constexpr int KIND_LANG_PREFIX = 60500000;
 inline constexpr int NORMAL_TYPE = 1;
 inline constexpr int LINK_TYPE = 2;
 inline constexpr int PROGRESS_TYPE = 3;
 inline constexpr int idArr[] = {NORMAL_TYPE, LINK_TYPE, PROGRESS_TYPE};
 
-// Values of `notice_position` whose events the browser game shows on screens of their own.
+// Values of `notice_position`. An event at 44 is a festival's: it is listed nowhere and lights no red point.
+// Events at 10 to 15 are dropped when the events load.
 inline constexpr int FESTIVAL_NOTICE_POSTION = 44;
 inline constexpr int anniversaryArr[] = {10, 11, 12, 13, 14, 15};
 
@@ -39,11 +41,11 @@ inline constexpr int anniversaryArr[] = {10, 11, 12, 13, 14, 15};
 inline constexpr EventKey<> EVT_REWARD_CPL{"EVT_REWARD_CPL"};
 // The open detail panel asks to be folded away.
 inline constexpr EventKey<> HIDE_ACTIVITY_NORMAL_PANEL{"HIDE_ACTIVITY_NORMAL_PANEL"};
-// A reward of the kind that the open panel shows has become claimable.
+// Sent when a pushed reward of the open panel's kind becomes claimable, for a recurring recharge and for
+// thresholds; no screen listens, since the panel refreshes on EVT_REWARD_CPL.
 inline constexpr EventKey<> REPEATED_CHARGE_UPDATED{"REPEATED_CHARGE_UPDATED"};
 inline constexpr EventKey<> ACTIVITY_PROGRESS_UPDATED{"ACTIVITY_PROGRESS_UPDATED"};
-// Kept for the browser game's numbering of events; the module's red point travels as
-// MSG_SWITCH_MODULE_REN_POINT.
+// Neither sent nor heard: the module's red point travels as MSG_SWITCH_MODULE_REN_POINT.
 inline constexpr EventKey<> EVT_ACTIVITY_RED_POINT{"EVT_ACTIVITY_RED_POINT"};
 
 // Old exchanges, whose limit and count are the `para1` of their condition and progress.
@@ -84,7 +86,7 @@ inline constexpr int notShowProgressArr[] = {EVENT_PASS_STAGE,
                                              EVENT_CROSS_ARENA_COUNTRY,
                                              EVENT_SUPERSCALE_HUORSE_SUIPIAN,
                                              EVENT_SUPERSCALE_FASHION_SUIPIAN};
-// Check points that the browser game leaves out of its own lists; nothing here needs to.
+// A group that no rule reads. What it once filtered, and from which list, is not known.
 inline constexpr int autoFilterArr[] = {EVENT_PLAYER_LOGINDAY, EVENT_CHARGE};
 inline constexpr int notShowProgressExchangeArr[] = {EVENT_SUPERSCALE_HUORSE_SUIPIAN,
                                                      EVENT_SUPERSCALE_FASHION_SUIPIAN};

@@ -1,6 +1,6 @@
-// The detail panel's layouts for a recurring recharge and for treasure boxes along a bar.
+// The detail panel's layout for the thresholds of one cumulative amount: a row of treasure boxes over a
+// bar, each box with up to three reward options of which the player takes one.
 #include "client/Common/LocaleMgr.h"
-#include "client/Common/Saturating.h"
 #include "client/Common/StringUtils.h"
 #include "client/Common/Texts/Activity.h"
 #include "client/Controller/Activity/ActivityProgressPanelCtrl.h"
@@ -20,39 +20,7 @@ constexpr double kCumulativePanelHeight = 730;
 
 int64_t thresholdOf(const proto::StaticActivityReward& reward) { return firstCondition(reward).para1(); }
 
-// Nothing once a new login has taken the event away.
-std::optional<ActivityInfoVo> firstRewardOf(const proto::StaticActivity& activity) {
-  const auto vos = ActivityModel::get().getRewardVos(activity.id());
-  return vos.empty() ? std::nullopt : std::optional(vos.front());
-}
-
 }  // namespace
-
-void ActivityProgressPanelCtrl::SetRepeatType() {
-  UpdateRepeatType();
-  OnTap(Button_GetRepeatReward, &Self::OnGetRepeatReward);
-}
-
-void ActivityProgressPanelCtrl::UpdateRepeatType() const {
-  const auto vo = firstRewardOf(*mainInfo_);
-  if (!vo) return;
-  const auto recharge = RecurringRecharge::of(*vo);
-  const std::string left = concat(saturating::subtract(recharge.limit, recharge.taken), "/", recharge.limit);
-  Label_Basic.setText(LocaleMgr::getStr(Text::RewardForEvery, {recharge.base}));
-  Label_MyRechage.setText(LocaleMgr::getStr(Text::RechargedSoFar, {recharge.recharged}));
-  Label_RewardCount.setText(LocaleMgr::getStr(Text::ClaimsLeft, {left}));
-  Label_CurRewardCount.setText(LocaleMgr::getStr(Text::ClaimsDue, {recharge.due()}));
-  Slider_ProgressRepeat.setValue(recharge.barValue());
-  Label_ProgressRepeat.setText(concat(recharge.towardsNext(), "/", recharge.base));
-  UpdateProgressWVo(multiplied(wealthOf(vo->staticActivityReward.reward()), std::max(recharge.due(), 1)),
-                    Grid_RepeatReward);
-  RefreshBtn(Button_GetRepeatReward, Label_GetRepeatReward, ActivityModel::get().getReward(*vo).status());
-}
-
-void ActivityProgressPanelCtrl::OnGetRepeatReward() const {
-  if (const auto vo = firstRewardOf(*mainInfo_))
-    ActivityModel::get().getServerReward(*vo, RecurringRecharge::of(*vo).due(), kFirstOption);
-}
 
 // By threshold.
 bool ActivityProgressPanelCtrl::sortFunctionPara(const proto::StaticActivityReward& a,
