@@ -15,6 +15,7 @@ constexpr int kFemaleLeadNode = 200;
 }  // namespace
 
 void HeroModel::resetTeam(const proto::HeroInfo& leadHero, const proto::PanelViewRes& panel) {
+  isFilled_ = true;
   panelBaseInfoList_ = {HeroInfoUtil::HeroBaseInfoToPanelBaseInfo(leadHero.baseinfo())};
   panelBaseInfoList_.insert(panelBaseInfoList_.end(), panel.list().begin(), panel.list().end());
   for (const proto::HeroInfo& hero : panel.info()) onChangeOne(hero);
@@ -25,8 +26,7 @@ void HeroModel::onChangeOne(const proto::HeroInfo& hero) {
 }
 
 void HeroModel::onDataChange(const proto::PlayerDataNotify& data) {
-  const bool beforeLogin = panelBaseInfoList_.empty();
-  if (beforeLogin) return;
+  if (!isFilled_) return;
   for (const proto::HeroInfo& hero : data.add_heroes()) {
     panelBaseInfoList_.push_back(HeroInfoUtil::HeroBaseInfoToPanelBaseInfo(hero.baseinfo()));
   }

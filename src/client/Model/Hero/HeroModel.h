@@ -46,6 +46,8 @@ class HeroModel : public Single<HeroModel> {
   bool isCurPlayerHeroByStcNpcId(int64_t npcId);
 
  private:
+  // Set by the login's fill. A push before it would add heroes to a list that the fill then replaces.
+  bool isFilled_ = false;
   std::vector<proto::PanelBaseInfo> panelBaseInfoList_;
   std::map<int64_t, proto::HeroInfo> heroInfoDic_;  // without the lead hero, whom PlayerModel holds
   std::map<int64_t, StcNpcVo> stcNpcVoDic_;
