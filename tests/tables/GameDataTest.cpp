@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "client/Stc/HorseJingtongConsts.h"
 #include "client/Stc/StcMgr.h"
 #include "client/Stc/VOTypes.h"
 
@@ -132,8 +131,11 @@ TEST(GameData, AMixedColumnAnswersAsItsRowStoresIt) {
   EXPECT_TRUE(StcMgr::getVoByMultiColumnValue<StcAuthorityVo>({{"id", post.normalAuth}}));
 }
 
-// Ten rows to a rank: nine levels that training fills, then the rank's own step, which it does not.
+// Ten rows to a rank: nine levels that training fills, then the rank's own step, which it does not. The
+// client reads only the rank of a row; the kinds of row are told apart here alone.
 TEST(GameData, EveryMasteryRankEndsInItsRankStep) {
+  constexpr int64_t HORSE_JINGTONG_TYPE_LEVEL = 1;
+  constexpr int64_t HORSE_JINGTONG_TYPE_RANK = 2;
   const StcMgr tables(kData, /*isCN=*/false, [] { return "en"; });
   const auto masteries = StcMgr::getHorsejingtongTable();
   ASSERT_FALSE(masteries.empty());
