@@ -1,5 +1,6 @@
 #include "host/DebugView.h"
 
+#include "host/Controls.h"
 #include "host/Markup.h"
 
 namespace host {
@@ -32,7 +33,8 @@ void DebugView::show() {
 }
 
 void DebugView::remember(LogLevel level, std::string_view text) {
-  lines_.push_back(concat(colorOf(level), escapeMarkup(text.substr(0, kLongestLine)), "[-]"));
+  lines_.push_back(
+      concat(colorOf(level), escapeMarkup(withoutControls(text.substr(0, kLongestLine))), "[-]"));
   if (lines_.size() > kLinesKept) lines_.pop_front();
 }
 
