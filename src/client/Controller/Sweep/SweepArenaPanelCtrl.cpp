@@ -21,11 +21,7 @@ void SweepArenaPanelCtrl::InitArena() {
 
 void SweepArenaPanelCtrl::DisposeArena() { listeners_.clear(); }
 
-void SweepArenaPanelCtrl::AskForCounts() { Network::Send(CMD::ARENA_INFO); }
-
-void SweepArenaPanelCtrl::StepRefused(int command) {
-  if (command == CMD::ARENA_INFO.number) CountingStopped();
-}
+void SweepArenaPanelCtrl::AskForCounts() { AskFor(CMD::ARENA_INFO); }
 
 void SweepArenaPanelCtrl::GetArenaInfoCpl(const proto::ArenaInfoRes& info) {
   CountsArrived();
