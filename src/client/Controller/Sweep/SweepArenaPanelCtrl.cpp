@@ -16,7 +16,7 @@ void SweepArenaPanelCtrl::InitArena() {
   ListenIn(listeners_, CMD::ARENA_CHANGE_ENEMY, &Self::ChangeEnemyCpl);
   ListenIn(listeners_, CMD::SWAP_ACTIONS_IN_BATCH, &Self::SwapActionsInBatchCpl);
   OnTap(Button_OK, &Self::SweepArena);
-  RequestCounts();
+  AskForCounts();
 }
 
 void SweepArenaPanelCtrl::DisposeArena() { listeners_.clear(); }

@@ -15,7 +15,7 @@ void SweepHeroTrialPanelCtrl::InitHeroTrial() {
   ListenIn(listeners_, CMD::HERO_PRACTICE_INFO, &Self::GetTrialInfoCpl);
   ListenIn(listeners_, CMD::HERO_PRACTICE_ENTER_NODE, &Self::TiralEnterNodeCpl);
   ListenIn(listeners_, CMD::HERO_PRACTICE_SAO_DANG, &Self::SweepTiralCpl);
-  RequestCounts();
+  AskForCounts();
   OnTap(Button_OK, &Self::SweepHeroTrial);
   DropRewards();
 }

@@ -30,7 +30,7 @@ void SweepPetAwakenRoadPanelCtrl::InitPetAwakeRoad() {
   ListenIn(listeners_, CMD::PET_WAKEUP_PLAY_EVALUATE, &Self::PetWakeupPlayEvaluateCpl);
   ListenIn(listeners_, CMD::PET_WAKEUP_PLAY_SAODANG, &Self::PetWakeupPlaySaodangCpl);
   DropRewards();
-  RequestCounts();
+  AskForCounts();
   OnTap(Button_OK, &Self::SweepPetAwakeRoad);
 }
 

@@ -64,10 +64,9 @@ class SweepScreen : public View {
     if (isCounted_) return true;
     Alert::Float(
         std::exchange(refusalText_, std::nullopt).value_or(LocaleMgr::getStr(Text::SweepCountsPending)));
-    if (!isCounting()) RequestCounts();
+    if (!isCounting()) AskForCounts();
     return false;
   }
-  void RequestCounts() { AskForCounts(); }
   void CountsArrived() {
     StopWaiting();
     refusalText_.reset();
