@@ -64,7 +64,7 @@ Popup {
                         Caption {
                             name: "Label_StartMined"
                             posX: 201; width: 116; height: 36; fontSize: 24
-                            color: action.active ? "white" : Theme.dimText
+                            color: action.active && action.usable ? "white" : Theme.dimText
                         }
                     }
                 }

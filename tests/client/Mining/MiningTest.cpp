@@ -1,5 +1,6 @@
 #include "client/Logic/Network.h"
 #include "client/Model/Player/PlayerModel.h"
+#include "drive/Automation.h"
 #include "proto/mine.pb.h"
 #include "rig/ClientTest.h"
 #include "wire/EC.h"
@@ -143,6 +144,38 @@ TEST_F(Mining, APointOfTheHillJustLeftCannotBeTaken) {
   EXPECT_THAT(TakeSent(), ElementsAre(5442));
 }
 
+TEST_F(Mining, EachPageIsDrawnFromItsOwnReplyAndWaitsForItGreyedOut) {
+  OpenOnFirstHill();
+  Tap("MinedPanel/Button_Right");
+  Tap("MinedPanel/Button_Right");
+  EXPECT_EQ(Title(), "Hill 3");
+  Receive(CMD::MINE_HILL_INFO, kPoints);  // the second hill's
+  EXPECT_EQ(Count("MinedPanel/Button_StartMined"), 6);
+  for (int card = 0; card < 6; ++card)
+    EXPECT_FALSE(Enabled(concat("MinedPanel/Item_MinedRender[", card, "]/Button_StartMined"))) << card;
+  TapCard(1);
+  EXPECT_THAT(TakeSent(), ElementsAre(5442, 5442));
+
+  Receive(CMD::MINE_HILL_INFO, "info { id: 1071002 } info { id: 1071010 }");
+  EXPECT_THAT(Cards(), ElementsAre("Full", "Occupy", "Full", "Full", "Occupy", "Full"));
+  EXPECT_TRUE(Enabled("MinedPanel/Item_MinedRender[1]/Button_StartMined"));
+  TapCard(2);
+  EXPECT_THAT(Sent(CMD::MINE_FIGHT), ElementsAre(Holds("id: 1071002 uid: 42 kind: 1 auto: 1")));
+  Receive(CMD::MINE_FIGHT, "result: 1");
+  EXPECT_THAT(Cards(), ElementsAre("", "Abandon", "", "", "", ""));
+  Page("Left");
+  EXPECT_THAT(Cards(), Each(""));
+}
+
+TEST_F(Mining, AWonFightHoldsTheKindThatItAskedFor) {
+  OpenOnFirstHill();
+  TapCard(1);
+  TapCard(4);
+  Receive(CMD::MINE_FIGHT, "result: 1");
+  Receive(CMD::MINE_FIGHT, "result: 0");
+  EXPECT_THAT(Cards(), ElementsAre("Abandon", "", "", "", "", ""));
+}
+
 TEST_F(Mining, StaysUsableWithoutAnAreaOrHills) {
   OpenAt(13h, /*level=*/64);
   TakeSent();
@@ -161,6 +194,9 @@ TEST_F(Mining, ChinaShowsOneCurrency) {
   OpenAt(13h);
   EXPECT_FALSE(Shown("MinedPanel/Sprite_RIcon2"));
   EXPECT_FALSE(Shown("MinedPanel/Label_RCount2"));
+  const auto* hidden = NodeAt("MinedPanel")->findChild<qthost::Node*>("Label_RCount2");
+  ASSERT_NE(hidden, nullptr);
+  EXPECT_EQ(drive::textOf(*hidden), "");
   EXPECT_EQ(Count("MinedPanel/Sprite_RewardIcon2"), 5);
 }
 

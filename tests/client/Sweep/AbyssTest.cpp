@@ -148,13 +148,23 @@ TEST_F(Abyss, ThePauseStillLeavesTheFloorAfterTheScreenHasClosed) {
 }
 
 TEST_F(Abyss, WaitsOnAFloorWithoutARowAndIgnoresStrayAnswers) {
-  OpenWithSetting("{}");
+  OpenWithSetting(R"({"needOpenBox": true, "openMysteryBoxCnt": 2})");
+  SetDiamonds(1000);
   StandOn(-2147483648, "tongguan: true monster {}");
+  const auto answerWhatWasNotAsked = [this] {
+    Receive(kAbyss.buyBuff, "nowstar: 3");
+    Receive(kAbyss.clear, "reward { dropType: 12 count: 20 }");
+    Receive(kAbyss.chest, "reward { dropType: 12 count: 140 }");
+    Receive(kAbyss.mysteryBoxes, "reward { dropType: 12 count: 5 }");
+    Succeed(kAbyss.clear);
+    Wait(1s);
+  };
+  answerWhatWasNotAsked();
   TapSweep();
-  Receive(kAbyss.buyBuff, "nowstar: 3");
-  Succeed(kAbyss.clear);
-  Wait(1s);
+  answerWhatWasNotAsked();
   EXPECT_THAT(TakeSent(), IsEmpty());
+  EXPECT_THAT(Captions(), IsEmpty());
+  EXPECT_EQ(Button(), "Sweeping...");
   EXPECT_THAT(problems, Contains(HasSubstr("static_nvshendian_buff")));
 }
 

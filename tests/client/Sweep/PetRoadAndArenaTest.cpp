@@ -27,7 +27,7 @@ TEST_F(PetRoad, TheStageSweptIsTheOneBeforeTheCurrent) {
 TEST_F(PetRoad, ATapBeforeTheStageIsKnownSaysWhyAndAsksAgainAfterARefusal) {
   Refuse(CMD::GET_PET_WAKEUP_PLAY, EC::PARAM_ERROR);
   TapSweep();
-  EXPECT_EQ(TextOf("FloatUI"), "The server is busy. Please try again shortly.");
+  EXPECT_EQ(TextOf("FloatUI"), "The request was not valid.");
   Receive(CMD::GET_PET_WAKEUP_PLAY, "restCounts: 2 curStageId: 0");
   Refuse(CMD::PET_WAKEUP_PLAY_EVALUATE, EC::PARAM_ERROR);
   TapSweep();

@@ -105,7 +105,7 @@ void MinedPanelCtrl::ShowYields(const Item_MinedRender& card, int kind) {
 
 void MinedPanelCtrl::UpdateCurrencies() {
   Label_RCount1.setText(concat(wvo1_.hadCount()));
-  Label_RCount2.setText(concat(wvo2_.hadCount()));
+  if (!AppConst::isCN()) Label_RCount2.setText(concat(wvo2_.hadCount()));
 }
 
 void MinedPanelCtrl::UpdateTime() {
@@ -127,16 +127,19 @@ void MinedPanelCtrl::UpdateRenders() {
   for (int kind = 1; const Item_MinedRender& card : itemRenders_) UpdateRender(card, kind++);
 }
 
+// Until the shown hill's own reply is in, what it offers is unknown: Occupy stands greyed on every card.
 void MinedPanelCtrl::UpdateRender(const Item_MinedRender& card, int kind) {
+  const bool isAwaited = isInActivity_ && !isHolding() && !isOfferOfShownHill_;
   const bool canAbandon = isInActivity_ && isOnMyHill() && myMineType_ == kind;
-  const bool canOccupy = isInActivity_ && !isHolding() && offer_.restPoints.contains(kind);
+  const bool canOccupy =
+      isInActivity_ && !isHolding() && isOfferOfShownHill_ && offer_.restPoints.contains(kind);
   const auto caption = [&]() -> std::string {
     if (!isInActivity_) return LocaleMgr::getStr(Text::MineNotOpen);
     if (isHolding()) return canAbandon ? LocaleMgr::getStr(Text::MineAbandon) : "";
-    return LocaleMgr::getStr(canOccupy ? Text::MineOccupy : Text::MineFull);
+    return LocaleMgr::getStr(canOccupy || isAwaited ? Text::MineOccupy : Text::MineFull);
   };
   card.Label_StartMined.setText(caption());
-  card.Button_StartMined.setActive(canAbandon || canOccupy);
+  card.Button_StartMined.setActive(canAbandon || canOccupy || isAwaited);
   card.Button_StartMined.setEnabled(canAbandon || canOccupy);
   card.Sprite_Held.setActive(canAbandon);
 }
@@ -169,13 +172,19 @@ void MinedPanelCtrl::ShowHill(std::size_t index) {
   curShowHillNO_ = areaInfos_[index].id();
   isOfferOfShownHill_ = false;
   UpdateTitleName();
+  UpdateRenders();
   proto::MineHillInfoReq request;
   request.set_id(curShowHillNO_);
+  hills_.add(curShowHillNO_);
   Network::Send(CMD::MINE_HILL_INFO, request);
 }
 
-void MinedPanelCtrl::GetMineHillInfoCpl(const proto::MineHillInfoRes& hill) {
-  offer_ = isInActivity_ ? MineRules::offerOf(hill, ownId()) : MineRules::HillOffer();
+// The answer does not say which hill it lists, and the player may have paged on since the question.
+void MinedPanelCtrl::GetMineHillInfoCpl(const proto::MineHillInfoRes* hill) {
+  const auto askedFor = hills_.takeOldest();
+  if (!hill) return logWarn("Resource War: hill ", askedFor.value_or(0), " was answered without its points");
+  if (askedFor != curShowHillNO_) return;
+  offer_ = isInActivity_ ? MineRules::offerOf(*hill, ownId()) : MineRules::HillOffer();
   isOfferOfShownHill_ = true;
   // The many holders of a free point are not listed, so a holding that the hill does not show is that one.
   if (isHolding()) myMineType_ = offer_.heldKind.value_or(myMineType_ != 0 ? myMineType_ : kFreeKind);
@@ -195,7 +204,7 @@ void MinedPanelCtrl::TakeFreePoint() {
   proto::MineSpecialReq request;
   request.set_id(offer_.restPoints.at(kFreeKind).front());
   curFightHillType_ = kFreeKind;
-  freePoints_.add(curShowHillNO_);
+  freePoints_.add({curShowHillNO_, curFightHillType_});
   Network::Send(CMD::MINE_SPECIAL, request);
 }
 
@@ -208,7 +217,7 @@ void MinedPanelCtrl::Fight(int kind) {
   request.set_kind(kFightKind);
   request.set_auto_(kAutomaticFight);
   curFightHillType_ = kind;
-  fights_.add(curShowHillNO_);
+  fights_.add({curShowHillNO_, curFightHillType_});
   Network::Send(CMD::MINE_FIGHT, request);
 }
 
@@ -220,24 +229,25 @@ void MinedPanelCtrl::Abandon() {
 
 // A fight costs a grab attempt whatever the answer says, so the attempts are asked again after any.
 void MinedPanelCtrl::MineFightCpl(const proto::MineFightRes* fight) {
-  const auto foughtOn = fights_.takeOldest();
+  const auto claim = fights_.takeOldest();
   if (!fight) logWarn("Resource War: a fight was answered without its result");
   const bool isWon = fight && fight->result() == kWon;
   if (fight) Alert::Float(LocaleMgr::getStr(isWon ? Text::MineFightWon : Text::MineFightLost));
-  if (isWon && foughtOn) {
-    myMineHillNO_ = *foughtOn;
-    myMineType_ = curFightHillType_;
-  }
+  if (isWon && claim) RecordHolding(*claim);
   UpdateRenders();
   Network::Send(CMD::MINE_TIMES);
 }
 
 void MinedPanelCtrl::MineSpecialCpl() {
-  const auto takenOn = freePoints_.takeOldest();
-  if (!takenOn) return;
-  myMineHillNO_ = *takenOn;
-  myMineType_ = curFightHillType_;
+  const auto claim = freePoints_.takeOldest();
+  if (!claim) return;
+  RecordHolding(*claim);
   UpdateRenders();
+}
+
+void MinedPanelCtrl::RecordHolding(const Claim& claim) {
+  myMineHillNO_ = claim.hill;
+  myMineType_ = claim.kind;
 }
 
 void MinedPanelCtrl::MineAbandonCpl() {

@@ -28,7 +28,7 @@ class MinedPanelCtrl final : public MinedPanel {
   void GotoLeft();
   void TurnPage(int step);
   void ShowHill(std::size_t index);  // from 0
-  void GetMineHillInfoCpl(const proto::MineHillInfoRes& hill);
+  void GetMineHillInfoCpl(const proto::MineHillInfoRes* hill);
 
   void StartMined(int kind);
   void TakeFreePoint();
@@ -38,6 +38,13 @@ class MinedPanelCtrl final : public MinedPanel {
   void MineSpecialCpl();
   void MineAbandonCpl();
   void MineTimesCpl(const proto::MineTimesRes& times);
+
+  // A point asked for: on which hill, and of which kind.
+  struct Claim {
+    int hill = 0;
+    int kind = 0;
+  };
+  void RecordHolding(const Claim& claim);
 
   bool isHolding() const { return myMineHillNO_ > 0; }
   bool isOnMyHill() const { return isHolding() && myMineHillNO_ == curShowHillNO_; }
@@ -61,9 +68,10 @@ class MinedPanelCtrl final : public MinedPanel {
   int myMineType_ = 0;    // 0 while only the hill is known
   int myGrabTime_ = 0;
   int curFightHillType_ = 0;  // the kind of the last point asked for
-  // The hills that they were asked from, since the player may page on before the answer comes.
-  PendingRequests<int> fights_{CMD::MINE_FIGHT};
-  PendingRequests<int> freePoints_{CMD::MINE_SPECIAL};
+  // What each was asked for, since the player may page on, or ask again, before the answer comes.
+  PendingRequests<Claim> fights_{CMD::MINE_FIGHT};
+  PendingRequests<Claim> freePoints_{CMD::MINE_SPECIAL};
+  PendingRequests<int> hills_{CMD::MINE_HILL_INFO};  // by hill id
   std::minstd_rand random_{std::random_device()()};
 };
 

@@ -157,10 +157,12 @@ void SweepAbyssPanelCtrl::EndSweep(std::string_view reason) {
 
 void SweepAbyssPanelCtrl::PassMonster() {
   if (!canPass_) return EndSweep("it cannot be cleared at once");
+  awaitedStep_ = Step::Clear;
   Network::Send(commands().clear, {});
 }
 
 void SweepAbyssPanelCtrl::AbyssTongGuanCpl(const proto::ShenYuanTongGuanRes& result) {
+  if (!TakeAwaited(Step::Clear)) return;
   AddRewards(result.reward());
   ShowFloorRewards();
   DelayCal(Leave::Cleared);
@@ -186,12 +188,14 @@ void SweepAbyssPanelCtrl::AbyssBuyBuffCpl(const proto::ShenYuanBuyBuffRes& resul
 // Where the chest is already taken, the number of boxes alone decides; `needOpenBox` is not asked.
 void SweepAbyssPanelCtrl::OpenChest() {
   if (!isNormalReward_) return OpenMysteryBox();
+  awaitedStep_ = Step::Chest;
   Network::Send(commands().chest);
 }
 
 void SweepAbyssPanelCtrl::AbyssReceiveBoxCpl(const proto::ShenYuanReceiveBoxRes& result) {
+  if (!TakeAwaited(Step::Chest)) return;
   AddRewards(result.reward());
-  if (isInSweep_ && setting_.needOpenBox && setting_.openMysteryBoxCnt > 0) return OpenMysteryBox();
+  if (setting_.needOpenBox && setting_.openMysteryBoxCnt > 0) return OpenMysteryBox();
   ShowFloorRewards();
   DelayCal(Leave::ByRequest);
 }
@@ -203,13 +207,22 @@ void SweepAbyssPanelCtrl::OpenMysteryBox() {
   if (boxes == 0) return DelayCal(Leave::ByRequest);
   proto::ShenYuanGetMysteriBoxRes request;
   request.set_num(boxes);
+  awaitedStep_ = Step::MysteryBoxes;
   Network::Send(commands().mysteryBoxes, request);
 }
 
 void SweepAbyssPanelCtrl::AbyssMysteriBoxCpl(const proto::ShenYuanGetMysteriBoxRes& result) {
+  if (!TakeAwaited(Step::MysteryBoxes)) return;
   AddRewards(result.reward());
   ShowFloorRewards();
   DelayCal(Leave::ByRequest);
+}
+
+// A reply that the chain is not waiting for takes it nowhere.
+bool SweepAbyssPanelCtrl::TakeAwaited(Step step) {
+  if (awaitedStep_ != step) return false;
+  awaitedStep_ = Step::None;
+  return true;
 }
 
 void SweepAbyssPanelCtrl::ShowFloorRewards() {

@@ -18,6 +18,8 @@ class SweepAbyssPanelCtrl final : public SweepScreen<SweepAbyssPanel> {
 
   // The server moves on from a cleared floor by itself, and from any other only when told to.
   enum class Leave { Cleared, ByRequest };
+  // The reply that the chain waits for; the purchase of a buff has its own mark.
+  enum class Step { None, Clear, Chest, MysteryBoxes };
 
   void InitMode() override { InitAbyss(); }
   void DisposeMode() override { DisposeAbyss(); }
@@ -53,6 +55,7 @@ class SweepAbyssPanelCtrl final : public SweepScreen<SweepAbyssPanel> {
   void AbyssReceiveBoxCpl(const proto::ShenYuanReceiveBoxRes& result);
   void OpenMysteryBox();
   void AbyssMysteriBoxCpl(const proto::ShenYuanGetMysteriBoxRes& result);
+  bool TakeAwaited(Step step);
   void ShowFloorRewards();
   void DelayCal(Leave how);
   // Goes out even when the screen has closed meanwhile, so it knows nothing of the screen.
@@ -72,6 +75,7 @@ class SweepAbyssPanelCtrl final : public SweepScreen<SweepAbyssPanel> {
   int boxOpenNum_ = 0;
   AbyssRules::FloorType currFloorType_ = AbyssRules::FloorType::Unknown;
   std::optional<int> _lastBuyBuff;  // the index of the offer whose purchase is under way
+  Step awaitedStep_ = Step::None;
 };
 
 }  // namespace client

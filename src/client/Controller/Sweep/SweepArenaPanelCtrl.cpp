@@ -16,16 +16,12 @@ void SweepArenaPanelCtrl::InitArena() {
   ListenIn(listeners_, CMD::ARENA_CHANGE_ENEMY, &Self::ChangeEnemyCpl);
   ListenIn(listeners_, CMD::SWAP_ACTIONS_IN_BATCH, &Self::SwapActionsInBatchCpl);
   OnTap(Button_OK, &Self::SweepArena);
-  RequestCounts();
+  AskForCounts();
 }
 
 void SweepArenaPanelCtrl::DisposeArena() { listeners_.clear(); }
 
-void SweepArenaPanelCtrl::AskForCounts() { Network::Send(CMD::ARENA_INFO); }
-
-void SweepArenaPanelCtrl::StepRefused(int command) {
-  if (command == CMD::ARENA_INFO.number) CountingStopped();
-}
+void SweepArenaPanelCtrl::AskForCounts() { AskFor(CMD::ARENA_INFO); }
 
 void SweepArenaPanelCtrl::GetArenaInfoCpl(const proto::ArenaInfoRes& info) {
   CountsArrived();

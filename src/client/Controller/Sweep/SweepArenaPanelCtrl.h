@@ -19,7 +19,6 @@ class SweepArenaPanelCtrl final : public SweepScreen<SweepArenaPanel> {
   void InitMode() override { InitArena(); }
   void DisposeMode() override { DisposeArena(); }
   void AskForCounts() override;
-  void StepRefused(int command) override;
   void InitArena();
   void DisposeArena();
   void GetArenaInfoCpl(const proto::ArenaInfoRes& info);

@@ -15,17 +15,16 @@ void SweepHeroTrialPanelCtrl::InitHeroTrial() {
   ListenIn(listeners_, CMD::HERO_PRACTICE_INFO, &Self::GetTrialInfoCpl);
   ListenIn(listeners_, CMD::HERO_PRACTICE_ENTER_NODE, &Self::TiralEnterNodeCpl);
   ListenIn(listeners_, CMD::HERO_PRACTICE_SAO_DANG, &Self::SweepTiralCpl);
-  RequestCounts();
+  AskForCounts();
   OnTap(Button_OK, &Self::SweepHeroTrial);
   DropRewards();
 }
 
 void SweepHeroTrialPanelCtrl::DisposeHeroTrial() { listeners_.clear(); }
 
-void SweepHeroTrialPanelCtrl::AskForCounts() { Network::Send(CMD::HERO_PRACTICE_INFO); }
+void SweepHeroTrialPanelCtrl::AskForCounts() { AskFor(CMD::HERO_PRACTICE_INFO); }
 
 void SweepHeroTrialPanelCtrl::StepRefused(int command) {
-  if (command == CMD::HERO_PRACTICE_INFO.number) return CountingStopped();
   if (command == CMD::HERO_PRACTICE_ENTER_NODE.number) BreakOffCounting();
 }
 
@@ -50,7 +49,7 @@ void SweepHeroTrialPanelCtrl::GetNextTrialNodeInfo() {
   }
   proto::HeroPracticeEnterNodeReq request;
   request.set_nodeid(trialInfos_[trialInfoIndex_ - 1].typeid_());
-  Network::Send(CMD::HERO_PRACTICE_ENTER_NODE, request);
+  AskFor(CMD::HERO_PRACTICE_ENTER_NODE, request);
 }
 
 void SweepHeroTrialPanelCtrl::TiralEnterNodeCpl(const proto::HeroPracticeEnterNodeRes* node) {

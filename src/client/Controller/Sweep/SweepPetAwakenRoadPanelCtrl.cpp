@@ -30,18 +30,13 @@ void SweepPetAwakenRoadPanelCtrl::InitPetAwakeRoad() {
   ListenIn(listeners_, CMD::PET_WAKEUP_PLAY_EVALUATE, &Self::PetWakeupPlayEvaluateCpl);
   ListenIn(listeners_, CMD::PET_WAKEUP_PLAY_SAODANG, &Self::PetWakeupPlaySaodangCpl);
   DropRewards();
-  RequestCounts();
+  AskForCounts();
   OnTap(Button_OK, &Self::SweepPetAwakeRoad);
 }
 
 void SweepPetAwakenRoadPanelCtrl::DisposePetAwakeRoad() { listeners_.clear(); }
 
-void SweepPetAwakenRoadPanelCtrl::AskForCounts() { Network::Send(CMD::GET_PET_WAKEUP_PLAY); }
-
-void SweepPetAwakenRoadPanelCtrl::StepRefused(int command) {
-  if (command == CMD::GET_PET_WAKEUP_PLAY.number || command == CMD::PET_WAKEUP_PLAY_EVALUATE.number)
-    CountingStopped();
-}
+void SweepPetAwakenRoadPanelCtrl::AskForCounts() { AskFor(CMD::GET_PET_WAKEUP_PLAY); }
 
 void SweepPetAwakenRoadPanelCtrl::UpdateCoins() { Label_RewardCount.setText(concat(rewardWVo_.hadCount())); }
 
@@ -50,7 +45,7 @@ void SweepPetAwakenRoadPanelCtrl::PetWakeupPlayInfoCpl(const proto::GetPetWakeup
   restSweepTimes_ = info.restcounts();
   totalSweepTimes_ = VipModel::getVipValue(kDailySweepsPrivilege).value_or(0).number();
   UpdateLabel();
-  if (info.curstageid() == 0) return Network::Send(CMD::PET_WAKEUP_PLAY_EVALUATE);
+  if (info.curstageid() == 0) return AskFor(CMD::PET_WAKEUP_PLAY_EVALUATE);
   PetWakeupSetCurStage(info.curstageid());
 }
 

@@ -17,7 +17,6 @@ class SweepPetAwakenRoadPanelCtrl final : public SweepScreen<SweepPetAwakenRoadP
   void InitMode() override;
   void DisposeMode() override { DisposePetAwakeRoad(); }
   void AskForCounts() override;
-  void StepRefused(int command) override;
   void InitPetAwakeRoad();
   void DisposePetAwakeRoad();
   void UpdateCoins();

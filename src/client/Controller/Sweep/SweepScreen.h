@@ -10,9 +10,11 @@
 #include "client/Controller/Popup/WealthIcon.h"
 #include "client/EventTypes.h"
 #include "client/Logic/Alert.h"
+#include "client/Logic/Network.h"
 #include "client/Model/Sweep/SweepModel.h"
 #include "client/Model/Sweep/SweepUtil.h"
 #include "client/Model/Wealth/WealthUtil.h"
+#include "client/Stc/StcMgr.h"
 #include "client/View/Base/UIInterface.h"
 #include "proto/system.pb.h"
 
@@ -32,7 +34,7 @@ class SweepScreen : public View {
   virtual void InitMode() = 0;
   // Drops the mode's listeners.
   virtual void DisposeMode() = 0;
-  // A mode whose sweep starts from counts asks for them here.
+  // A mode whose sweep starts from counts asks for them here, with AskFor.
   virtual void AskForCounts() {}
   // The server refused a request of this command.
   virtual void StepRefused(int /*command*/) {}
@@ -43,22 +45,33 @@ class SweepScreen : public View {
     listeners.push_back(this->Listening(command, handler));
   }
 
-  // A tap before the counts says why and, unless they are on their way, asks for them again.
+  // Sends a question of the counting. Its reply, a bare success or a refusal ends the wait, whichever
+  // comes; the mode's handler of the reply runs first and may ask the next question.
+  template <class Request, class Reply>
+  void AskFor(wire::Command<Request, Reply> command) {
+    AwaitAnswer(command);
+    Network::Send(command);
+  }
+  template <class Request, class Reply>
+  void AskFor(wire::Command<Request, Reply> command, const std::type_identity_t<Request>& request) {
+    AwaitAnswer(command);
+    Network::Send(command, request);
+  }
+
+  // A tap before the counts says why and, unless they are on their way, asks for them again. After a
+  // refusal it says, once, what the server said.
   bool CountsAreIn() {
     if (isCounted_) return true;
-    Alert::Float(LocaleMgr::getStr(Text::SweepCountsPending));
-    if (!isCounting_) RequestCounts();
+    Alert::Float(
+        std::exchange(refusalText_, std::nullopt).value_or(LocaleMgr::getStr(Text::SweepCountsPending)));
+    if (!isCounting()) AskForCounts();
     return false;
   }
-  void RequestCounts() {
-    isCounting_ = true;
-    AskForCounts();
-  }
   void CountsArrived() {
-    isCounting_ = false;
+    StopWaiting();
+    refusalText_.reset();
     isCounted_ = true;
   }
-  void CountingStopped() { isCounting_ = false; }
 
   // The rule of the sweep button; true when the tap starts the sweep.
   bool AcceptSweepTap(bool isAnythingLeft) {
@@ -170,8 +183,33 @@ class SweepScreen : public View {
     }
   }
 
+  template <class Request, class Reply>
+  void AwaitAnswer(wire::Command<Request, Reply> command) {
+    answer_ = this->Listening(command, [this] { StopWaiting(); });
+    refusal_ =
+        this->Listening(Events::ProtoBuffErrorCode, [this, command](const proto::ProtocolStatusRes& status) {
+          if (status.cmd() != command.number) return;
+          refusalText_ = refusalText(status.errcode());
+          StopWaiting();
+        });
+  }
+  bool isCounting() const { return answer_.pending(); }
+  void StopWaiting() {
+    answer_.cancel();
+    refusal_.cancel();
+  }
+
+  static std::string refusalText(int errCode) {
+    if (StcMgr::getLanguageVo(errCode)) return LocaleMgr::getStr(errCode);
+    logWarn("Sweep: error ", errCode, " has no text");
+    return LocaleMgr::getStr(Text::SweepCountsPending);
+  }
+
   int funcId_;
-  bool isCounting_ = false;  // a question for the counts is on its way
+  // The question of the counting that is on its way, as the wait for its answer and for its refusal.
+  Subscription answer_;
+  Subscription refusal_;
+  std::optional<std::string> refusalText_;  // until a tap shows it
   bool isCounted_ = false;
   Subscription errorCodeListener_;
   std::vector<WealthVo> rewards_;
