@@ -34,6 +34,8 @@ void UIBase::Destroy() {
 
 void UIBase::Close() { UIManager::CloseUI(name_); }
 
+const UIBase* openScreen(std::string_view uiName) { return UIManager::GetUI(uiName); }
+
 host::Object boundChild(const host::Object& root, std::string_view asset, std::string_view child) {
   host::Object found = root.find(child);
   if (root && !found) logError(asset, ".qml: no child named ", child);
