@@ -44,10 +44,11 @@ class UIBase : public Subscriber {
 
  private:
   virtual void BindWidgets() = 0;
-  void OnUILoadDone(const host::Widget& root, const std::function<void()>& onUILoadDone);
+  void OnUILoadDone(const host::Widget& root);
 
   std::string name_;
   host::Widget m_OPLogicBase;  // the screen's root
+  std::function<void()> onUILoadDone_;
   bool closing_ = false;
 };
 
