@@ -39,6 +39,7 @@ struct Client::Instances {
 
 Client::Client(const host::Host& host) : instances_(std::make_unique<Instances>(host)) {
   defineUI(instances_->screens);
+  UIManager::Init();
 }
 
 Client::~Client() = default;

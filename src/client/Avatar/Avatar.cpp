@@ -90,11 +90,13 @@ void Avatar::BodyAvatarClick() {
 
 void Avatar::Play() {
   if (!_bodyAvatar) return;
-  _bodyAvatar.setAnimatorFlag(kShowParameter, true);
+  // A model's parameters are its own.
+  if (!animator) animator = _bodyAvatar;
+  animator.setAnimatorFlag(kShowParameter, true);
   if (!showTimer_.pending()) showTimer_ = scheduler().after(kShowTime, [this] { Stop(); });
 }
 
-void Avatar::Stop() { _bodyAvatar.setAnimatorFlag(kShowParameter, false); }
+void Avatar::Stop() { animator.setAnimatorFlag(kShowParameter, false); }
 
 void Avatar::Layer(int layer) {
   _layer = layer;
@@ -107,6 +109,7 @@ void Avatar::cleanModelAvatar() {
   loading_.cancel();
   showTimer_.cancel();
   _bodyAvatar.destroyImmediate();
+  animator = {};
   _stcVo = {};
 }
 

@@ -71,6 +71,8 @@ class Avatar {
   AvatarType _type = AvatarType::Hero;
   std::variant<std::monostate, StcNpcVo, StcItemVo> _stcVo;
   host::Model _bodyAvatar;
+  // What carries the body's animation parameters: looked up on the first show, and forgotten with the body.
+  host::Model animator;
   std::string _soundUrl = "npc/";
   int _layer = host::kSceneLayer;
   LoadedCallBack loadedCallBack_;

@@ -22,7 +22,7 @@ void UIManager::Open(const std::string& name, const void* params) {
     return;
   }
   UIBase& screen = AddUI(name, factory->second(params));
-  screen.LoadUI([&screen] { screen.Show(); });
+  screen.LoadUI([&screen] { OnLoaded(screen); });
 }
 
 UIBase& UIManager::AddUI(const std::string& name, std::unique_ptr<UIBase> screen) {

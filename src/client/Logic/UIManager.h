@@ -25,6 +25,10 @@ class UIManager : public Single<UIManager> {
     };
   }
 
+  // Called once on the way up, before the first screen opens. The manager needs nothing more than its
+  // construction, so this does nothing.
+  static void Init() {}
+
   // The screen shows once its asset has loaded. While it is open or loading, another request is dropped.
   template <class Params>
   static void ShowUI(ScreenName<Params> name, const std::type_identity_t<Params>& params) {
@@ -49,6 +53,9 @@ class UIManager : public Single<UIManager> {
     return static_cast<Ctrl*>(GetUI(name.text));
   }
   static UIBase* GetUI(std::string_view name);
+
+  // What a screen opened by name does once its asset has loaded and it has initialised: it shows.
+  static void OnLoaded(UIBase& controller) { controller.Show(); }
 
   // Every name that has a controller.
   static std::vector<std::string> DefinedNames();

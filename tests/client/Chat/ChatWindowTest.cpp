@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "client/Common/PeerWarnings.h"
+#include "client/Controller/Chat/GameChatRenderCtrl.h"
 #include "client/Controller/Chat/GameChatWindowCtrl.h"
 #include "client/Model/Chat/ChatModel.h"
 #include "client/Model/Chat/ChatUtils.h"
@@ -165,6 +166,23 @@ TEST_F(ChatWindow, FollowsNewMessagesUnlessTheReaderHasScrolledUp) {
   Tap("Button_ShowHistory");
   EXPECT_EQ(WidgetAt("Trans_ShowHistory/Sprite_Bg").height(), 800);
   EXPECT_EQ(InView().back(), "80");
+}
+
+TEST_F(ChatWindow, ADisposedBubbleIsGoneAndOneStillLoadingNeverArrives) {
+  GameChatRenderCtrl loaded;
+  loaded.LoadUI([&] { loaded.Show(); });
+  Settle();
+  ASSERT_TRUE(loaded.gameObject());
+  EXPECT_EQ(Count("GameChatRender"), 1);
+  loaded.Dispose();
+  EXPECT_FALSE(loaded.gameObject());
+
+  GameChatRenderCtrl loading;
+  loading.LoadUI([&] { loading.Show(); });
+  loading.Dispose();
+  Settle();
+  EXPECT_FALSE(loading.gameObject());
+  EXPECT_EQ(Count("GameChatRender"), 0);
 }
 
 TEST_F(ChatWindow, OwnBubblesAreMirroredAndFacesTakeTheirRoom) {

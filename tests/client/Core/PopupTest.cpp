@@ -2,6 +2,7 @@
 #include "client/Model/Player/PlayerModel.h"
 #include "client/Model/Wealth/WealthUtil.h"
 #include "client/Stc/StcMgr.h"
+#include "client/View/UI/BonusPop.h"
 #include "client/View/UI/PanelTest.h"
 #include "qt/widgets/Sprites.h"
 #include "rig/ClientTest.h"
@@ -65,6 +66,28 @@ TEST_F(Popups, AScreenCanStillBeFoundByItsNameWhileItCloses) {
   EXPECT_EQ(ClosingProbe::foundWhileClosing(), true);
   EXPECT_EQ(UIManager::GetUI(CtrlNames::PanelTest), nullptr);
   EXPECT_THAT(problems, testing::IsEmpty());
+}
+
+TEST_F(Popups, AListItemBelongsToTheScreenThatMadeItOrElseToTheOneOpenUnderItsViewsName) {
+  Open(CtrlNames::BonusPop);
+  Open(CtrlNames::PanelTest);
+  Settle();
+  const UIBase* popup = UIManager::GetUI(CtrlNames::BonusPop);
+  const UIBase* other = UIManager::GetUI(CtrlNames::PanelTest);
+  ASSERT_TRUE(popup && other);
+
+  const auto owned =
+      UIInterface::OnCreateItems<BonusPop::Item_bonus>(popup->GetSelfGameObj(), 1, 1, 0, 0, other);
+  const auto unowned = UIInterface::OnCreateItems<BonusPop::Item_bonus>(popup->GetSelfGameObj(), 2);
+  EXPECT_EQ(owned[0].m_bindUIBase, other);
+  for (const auto& item : unowned) {
+    EXPECT_EQ(item.m_bindUIBase, popup);
+    EXPECT_EQ(item.name, "Item_bonus");
+  }
+  // Each item's widgets are those inside its own clone.
+  unowned[0].Label_num.setText("7");
+  EXPECT_THAT(TextsOf("BonusPop/Item_bonus[1]/Label_num"), ElementsAre("7"));
+  EXPECT_THAT(TextsOf("BonusPop/Item_bonus[2]/Label_num"), ElementsAre(""));
 }
 
 TEST_F(Popups, FloatingTipsShowTogetherAndGoByThemselves) {

@@ -47,6 +47,7 @@ class Widgets : public rig::ClientTest {
 
 struct Item_Row : UIItemBase<host::Widget> {
   static constexpr std::string_view kName = "Item_Row";
+  static constexpr std::string_view kUIName = "Test";
   explicit Item_Row(const host::Object& clone) { root = clone.as<host::Widget>(); }
 };
 

@@ -14,8 +14,9 @@ ChatHistory::ChatHistory(host::ScrollView view, host::Label textStyle, const Cha
 void ChatHistory::Add(ChatEntry entry) {
   txtObjs_.push_back(std::move(entry));
   if (txtObjs_.size() <= HISTORY_CHAT_MAX) return;
-  if (const ChatEntry& oldest = txtObjs_.front(); oldest.isInit && oldest.render->IsShow())
-    trimmedHeight_ += oldest.render->GetHeight();
+  const ChatEntry& oldest = txtObjs_.front();
+  if (oldest.isInit && oldest.render->IsShow()) trimmedHeight_ += oldest.render->GetHeight();
+  if (oldest.render) oldest.render->Dispose();
   txtObjs_.pop_front();
 }
 
@@ -38,7 +39,7 @@ void ChatHistory::RefreshLabelPos(Scroll onLoad) {
     const bool isShown = curChannelObj_->channelArr.contains(entry.pindao);
     if (isShown && !entry.isInit && !entry.isInLoading) LoadChatRender(entry, onLoad);
     if (!entry.isInit) continue;
-    const host::Widget& bubble = entry.render->GetSelfGameObj();
+    const host::Widget& bubble = entry.render->gameObject();
     bubble.setActive(isShown);
     if (!isShown) continue;
     bubble.setPosition(place);
@@ -60,7 +61,7 @@ void ChatHistory::OnRenderLoaded(ChatEntry& entry, Scroll scroll) {
   const bool mayFollow = scroll == Scroll::Follow || &entry == &txtObjs_.back();
   const bool follows = mayFollow && view_.distanceToEnd() < kNearTheEnd;
   entry.render->SetNameAndContent(entry.isPlayer, entry.line, textStyle_);
-  entry.render->GetSelfGameObj().setParent(view_);
+  entry.render->gameObject().setParent(view_);
   if (follows) {
     MoveToBottom();
   } else {

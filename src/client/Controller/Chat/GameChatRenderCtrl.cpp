@@ -12,13 +12,20 @@ constexpr double kLowestRow = 42;
 
 }  // namespace
 
+void GameChatRenderCtrl::Init() { gameObject_ = GetSelfGameObj(); }
+
+void GameChatRenderCtrl::Dispose() {
+  Destroy();
+  gameObject_ = {};
+}
+
 void GameChatRenderCtrl::SetNameAndContent(bool isPlayer, const ChatLine& line,
                                            const host::Label& basicLabel) {
   Label_Name.setText(line.header);
   const double nameWidth = Label_Name.width();
   const host::Label text = basicLabel.CreateRichUILabel(
       line.txt, TOTAL_WIDTH - nameWidth - 2 * ChatLine::MARGIN, Sprite_EmojiIcon);
-  text.setParent(GetSelfGameObj());
+  text.setParent(gameObject_);
   text.setActive(true);
 
   height_ = text.height() + kHeightPadding;

@@ -12,8 +12,15 @@ class GameChatRenderCtrl final : public GameChatRender {
   void SetNameAndContent(bool isPlayer, const ChatLine& line, const host::Label& basicLabel);
   // The room that it takes in the stack.
   double GetHeight() const;
+  // The bubble's root; empty until it has loaded, and again once it is disposed of.
+  const host::Widget& gameObject() const { return gameObject_; }
+  // Destroys the bubble with all that it holds. One still loading never arrives.
+  void Dispose();
 
  private:
+  void Init() override;
+
+  host::Widget gameObject_;
   double height_ = 0;
 };
 

@@ -29,6 +29,14 @@ constexpr int kMaleLead = 100;
 constexpr int kFemaleLead = 200;
 constexpr host::Vec3 kFigurePosition{0, -0.16, 1};
 
+// How far the loading bar stands at each step of the road in.
+constexpr double kProgressAskingForEntry = 0;
+constexpr double kProgressAskingForLaunch = 0.3;
+constexpr double kProgressConnecting = 0.8;
+constexpr double kProgressLoadingPlayer = 0.9;
+constexpr double kProgressPlayerLoaded = 0.95;
+constexpr double kProgressDone = 1;
+
 // Between milestones the bar creeps on by itself, but never to its end.
 constexpr double kCreepStep = 0.001;
 constexpr double kCreepLimit = 0.9;
@@ -104,12 +112,13 @@ void LoginGOCtrl::ShowBackState() {
 }
 
 void LoginGOCtrl::AddServerListItem(std::size_t index) {
-  const Item_ServerList& item = serverListAry_.emplace_back(CreateItem<Item_ServerList>());
-  const bool locked = index > characters_.size();
-  item.Sprite_Locker.setActive(locked);
-  if (locked) return;
+  Item_ServerList& item = serverListAry_.emplace_back(CreateItem<Item_ServerList>());
+  item.index = index;
+  if (index <= characters_.size()) item.value = characters_[index - 1];
+  item.Sprite_Locker.setActive(!item.value);
+  if (!item.value) return;
 
-  const CharacterRecord& character = characters_[index - 1];
+  const CharacterRecord& character = *item.value;
   item.root.setName(concat(Item_ServerList::kName, character.level));
   item.Label_ServerName.setText(host::escapeMarkup(character.serverName));
   item.Label_UserName.setText(concat(host::escapeMarkup(character.name), "  Lv.", character.level));
@@ -122,13 +131,13 @@ void LoginGOCtrl::AddServerListItemCN(std::size_t index) { AddServerListItem(ind
 void LoginGOCtrl::EnterServerHandle(std::size_t index) {
   serverIndex_ = index;
   UpdateServerListState();
-  ShowAvtar(characters_[index - 1]);
+  ShowAvtar(*serverListAry_[index - 1].value);
 }
 
 // Locked slots are never selected.
 void LoginGOCtrl::UpdateServerListState() {
-  for (std::size_t index = 1; index <= std::min(serverListAry_.size(), characters_.size()); ++index)
-    serverListAry_[index - 1].Sprite_Selected.setActive(index == serverIndex_);
+  for (const Item_ServerList& item : serverListAry_)
+    if (item.value) item.Sprite_Selected.setActive(item.index == serverIndex_);
 }
 
 void LoginGOCtrl::ShowAvtar(const CharacterRecord& character) {
@@ -166,13 +175,15 @@ void LoginGOCtrl::goBack() {
 }
 
 void LoginGOCtrl::EnterServer() {
-  entry_.emplace(account_, characters_[serverIndex_ - 1],
-                 GameEntry::Steps{.gotEntryParameters = [this] { ShowProgress(Text::AskingForLaunch, 0.3); },
-                                  .gotLaunchVariables = [this] { ConnectSocket(); }});
+  entry_.emplace(
+      account_, *serverListAry_[serverIndex_ - 1].value,
+      GameEntry::Steps{
+          .gotEntryParameters = [this] { ShowProgress(Text::AskingForLaunch, kProgressAskingForLaunch); },
+          .gotLaunchVariables = [this] { ConnectSocket(); }});
   Sprite_loadingbar.setActive(true);
   Button_Start.setActive(false);
   Label_tips.setPosition(kProgressLinePlace);
-  ShowProgress(Text::AskingForEntry, 0);
+  ShowProgress(Text::AskingForEntry, kProgressAskingForEntry);
   creep_ = scheduler().onTick(Bind(&Self::Creep));
 }
 
@@ -188,13 +199,13 @@ void LoginGOCtrl::Creep() {
 }
 
 void LoginGOCtrl::ConnectSocket() {
-  connecting_ = connectToGameServer();
-  if (connecting_) ShowProgress(Text::Connecting, 0.8);
+  askedForSocket_ = connectToGameServer();
+  if (askedForSocket_) ShowProgress(Text::Connecting, kProgressConnecting);
 }
 
 void LoginGOCtrl::LoginHandle() {
   // An earlier visit's connection may come back while the player is still choosing.
-  if (!connecting_) return;
+  if (!askedForSocket_) return;
   if (ClientConfig::get().Debug) {
     sendDebugLoginRequest();
   } else {
@@ -205,7 +216,7 @@ void LoginGOCtrl::LoginHandle() {
 
 void LoginGOCtrl::OnLogin(const proto::OnlineSceneNotify& scene) {
   // The answer to an earlier visit's login.
-  if (!connecting_) return;
+  if (!askedForSocket_) return;
   if (scene.sceneid() == kNoCharacterScene) {
     logWarn("The account has no character on this server");
     Alert::Show(LocaleMgr::getStr(Text::NoCharacterHere), Bind(&Self::goBack));
@@ -214,16 +225,16 @@ void LoginGOCtrl::OnLogin(const proto::OnlineSceneNotify& scene) {
   std::string& language = ClientConfig::get().language;
   language = gameLanguageFor(scene.has_langnow() ? scene.langnow() : language);
   Hold(InitData::Init(Bind(&Self::DataCompleteHandle)));
-  ShowProgress(Text::LoadingPlayer, 0.9);
+  ShowProgress(Text::LoadingPlayer, kProgressLoadingPlayer);
 }
 
 void LoginGOCtrl::DataCompleteHandle() {
-  slider_.setValue(0.95);
+  slider_.setValue(kProgressPlayerLoaded);
   UIInterface::LoadAtlas("items", Bind(&Self::atlasLoaded));
 }
 
 void LoginGOCtrl::atlasLoaded() {
-  slider_.setValue(1);
+  slider_.setValue(kProgressDone);
   Close();
   UIManager::ShowUI(CtrlNames::RolePanel);
   UIManager::ShowUI(CtrlNames::BottomIconPanel);

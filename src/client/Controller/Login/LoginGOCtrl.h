@@ -17,6 +17,13 @@ class LoginGOCtrl final : public LoginGO {
  private:
   using Self = LoginGOCtrl;
 
+  // A server slot: its number from 1, and the character that it offers, none on a locked slot.
+  struct Item_ServerList : LoginGO::Item_ServerList {
+    using LoginGO::Item_ServerList::Item_ServerList;
+    std::size_t index = 0;
+    std::optional<CharacterRecord> value;
+  };
+
   void Init() override;
   void OnShow() override;
   void OnClose() override;
@@ -57,7 +64,9 @@ class LoginGOCtrl final : public LoginGO {
   // Made for the first character shown, and changed for the next.
   std::optional<PlayerAvatar> avatar_;
   std::optional<GameEntry> entry_;
-  bool connecting_ = false;
+  // Set once this showing has asked for the game socket: only from then on are a connection and a scene
+  // notice answers to its own login.
+  bool askedForSocket_ = false;
   Subscription creep_;
 };
 

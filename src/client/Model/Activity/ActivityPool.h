@@ -28,7 +28,11 @@ class ActivityPool : public Single<ActivityPool> {
     }
     pool.usingPool.push_back(pool.hidingPool.front());
     pool.hidingPool.pop_front();
-    return Item(pool.usingPool.back());
+    // The clone was made and bound to its screen once; these are new handles on it.
+    Item item(pool.usingPool.back());
+    item.name = Item::kName;
+    item.BindWidgets();
+    return item;
   }
 
   // Makes `count` items ahead of need, hidden.

@@ -43,7 +43,7 @@ proto::PanelBaseInfo HeroBaseInfoToPanelBaseInfo(const proto::HeroBaseInfo& hero
   return panel;
 }
 
-std::string getNameHasTupoLevel(int64_t npcId) {
+std::string getNameHasTupoLevel(int64_t npcId, std::optional<int64_t> /*unused*/) {
   const StcNpcVo* npc = HeroModel::get().getNpcStcVo(npcId);
   if (!npc) return "";
   return npc->tupo > 0 ? concat(nameOf(*npc), LocaleConsts::Plus, npc->tupo) : nameOf(*npc);

@@ -13,8 +13,8 @@ namespace client::HeroInfoUtil {
 proto::PanelBaseInfo HeroBaseInfoToPanelBaseInfo(const proto::HeroBaseInfo& hero);
 
 // The player's name for the lead hero, else the hero's name or title; then "+3" for a breakthrough (`tupo`).
-// Ready for a label: the player's name is escaped.
-std::string getNameHasTupoLevel(int64_t npcId);
+// Ready for a label: the player's name is escaped. A second argument is taken and changes nothing.
+std::string getNameHasTupoLevel(int64_t npcId, std::optional<int64_t> unused = std::nullopt);
 
 // Whether the row is the player's own lead hero, at any breakthrough level.
 bool isPlayerHeroByBaseId(int64_t npcId);

@@ -5,18 +5,18 @@
 namespace client {
 
 void UIBase::LoadUI(std::function<void()> onUILoadDone) {
-  Hold(stage().OnCreateOPLogic(
-      name_, [this, done = std::move(onUILoadDone)](const host::Widget& root) { OnUILoadDone(root, done); }));
+  onUILoadDone_ = std::move(onUILoadDone);
+  Hold(stage().OnCreateOPLogic(name_, [this](const host::Widget& root) { OnUILoadDone(root); }));
 }
 
-void UIBase::OnUILoadDone(const host::Widget& root, const std::function<void()>& onUILoadDone) {
+void UIBase::OnUILoadDone(const host::Widget& root) {
   if (!root) return;
   m_OPLogicBase = root;
   m_OPLogicBase.setActive(false);
   BindWidgets();
   Init();
-  // Init may have closed the screen.
-  if (m_OPLogicBase && onUILoadDone) onUILoadDone();
+  // Init may have closed the screen. A copy, since the callback may end this screen.
+  if (const auto done = onUILoadDone_; m_OPLogicBase && done) done();
 }
 
 void UIBase::Show() {
@@ -33,6 +33,8 @@ void UIBase::Destroy() {
 }
 
 void UIBase::Close() { UIManager::CloseUI(name_); }
+
+const UIBase* openScreen(std::string_view uiName) { return UIManager::GetUI(uiName); }
 
 host::Object boundChild(const host::Object& root, std::string_view asset, std::string_view child) {
   host::Object found = root.find(child);

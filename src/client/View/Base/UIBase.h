@@ -44,20 +44,32 @@ class UIBase : public Subscriber {
 
  private:
   virtual void BindWidgets() = 0;
-  void OnUILoadDone(const host::Widget& root, const std::function<void()>& onUILoadDone);
+  void OnUILoadDone(const host::Widget& root);
 
   std::string name_;
   host::Widget m_OPLogicBase;  // the screen's root
+  std::function<void()> onUILoadDone_;
   bool closing_ = false;
 };
+
+// The screen open or loading under that name, or null.
+const UIBase* openScreen(std::string_view uiName);
 
 // The base of a list item: the handles on one clone of an `Item_…` template. Copies share the clone.
 template <class RootKind>
 struct UIItemBase {
+  // Binds the item to the screen whose list holds it: the one that made it, or else the screen open under
+  // `uiName`. The item class then binds its widgets inside the clone.
+  void Init(std::string_view uiName, std::string_view itemName) {
+    name = itemName;
+    if (!m_bindUIBase) m_bindUIBase = openScreen(uiName);
+    logWarn(UIInterface::kItemMade, itemName);
+  }
   void SetVisible(bool visible) const { root.setActive(visible); }
 
+  std::string_view name;  // the template's
   RootKind root;
-  const UIBase* m_bindUIBase = nullptr;  // the screen whose list holds it
+  const UIBase* m_bindUIBase = nullptr;
 };
 
 // For the generated views: the child of that name, after an error in the log when the asset lacks it.

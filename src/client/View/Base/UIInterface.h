@@ -13,8 +13,8 @@ class UIInterface : public Single<UIInterface>, public Subscriber {
  public:
   // The one way to make list items: xNum by yNum clones of the template `Item::kName` below `owner`, row by
   // row, `w` and `h` apart, after the others under the template's parent. Under a grid or a table the
-  // offsets are left at 0, since those place their children themselves. Each item knows the screen that
-  // `bindUIBase` names, if any.
+  // offsets are left at 0, since those place their children themselves. Each item belongs to `bindUIBase`,
+  // or else to the screen open under the name of the view that declares it.
   template <class Item>
   static std::vector<Item> OnCreateItems(const host::Object& owner, int xNum, int yNum = 1, double w = 0,
                                          double h = 0, const UIBase* bindUIBase = nullptr) {
@@ -23,7 +23,7 @@ class UIInterface : public Single<UIInterface>, public Subscriber {
       for (int column = 0; column < xNum; ++column) {
         Item& item = items.emplace_back(owner.cloneItem(Item::kName));
         item.m_bindUIBase = bindUIBase;
-        logWarn(kItemMade, Item::kName);
+        item.Init(Item::kUIName, Item::kName);
         if (w != 0 || h != 0) item.root.setPosition({column * w, row * h});
       }
     }
