@@ -144,7 +144,7 @@ TEST(GameData, EveryMasteryRankEndsInItsRankStep) {
     EXPECT_EQ(mastery.skilltype, closesTheRank ? HORSE_JINGTONG_TYPE_RANK : HORSE_JINGTONG_TYPE_LEVEL);
     if (mastery.skilltype == HORSE_JINGTONG_TYPE_RANK) {
       EXPECT_EQ(mastery.exp + mastery.singleexp, 0);
-      EXPECT_EQ(mastery.singlecost, "0");
+      EXPECT_EQ(mastery.singlecost, Cell(0));
     }
   }
 }
@@ -185,8 +185,9 @@ TEST(GameData, HasASignInRewardForEveryDayAndLevel) {
   for (int month = 1; month <= 12; ++month) {
     std::vector<int> daysByLevel(kTopLevel + 1);
     for (const auto& row : StcMgr::getVoArrByColumnValue<StcSigninRewardVo>("month", month)) {
-      const int highest = std::stoi(row.levelPara.substr(row.levelPara.find(':') + 1));
-      for (int level = std::stoi(row.levelPara); level <= highest; ++level) ++daysByLevel.at(level);
+      const std::string band = row.levelPara.text();
+      const int highest = std::stoi(band.substr(band.find(':') + 1));
+      for (int level = std::stoi(band); level <= highest; ++level) ++daysByLevel.at(level);
     }
     EXPECT_EQ(std::ranges::count(daysByLevel, 31), kTopLevel) << "month " << month;
   }

@@ -64,9 +64,28 @@ TEST_F(Tables, ConvertsCellsToTheKindOfTheirField) {
   EXPECT_EQ(part.fieldNamed("drop_group_id"), Cell("-100"));
   EXPECT_EQ(part.fieldNamed("correctable"), Cell(1));
   EXPECT_EQ(part.fieldNamed("nothing"), std::nullopt);
-  EXPECT_EQ(StcMgr::getSysNoticeVo(1)->condition, "0");
-  EXPECT_EQ(StcMgr::getSysNoticeVo(1)->fieldNamed("condition"), Cell(0));
-  EXPECT_EQ(StcSysNoticeVo{}.condition, StcMgr::getSysNoticeVo(1)->condition);
+}
+
+// A text, list or decimal field holds what its row stores: the text "0.7" stays that text, and a row
+// without a value holds the number 0, as does a field that the row stops before.
+TEST_F(Tables, ARecordHoldsEachCellAsItsRowStoresIt) {
+  write("Table/static_sys_notice", {"1 = {1,7,3}", "2 = {2,7,3,[[1|3]]}"});
+  write("Table/static_buff", {"1 = {1,[[Guard]],1,1,1,1,1,1,1,1,1,1,1,1,1,[[0.7]]}", "2 = {2,0}"});
+
+  const StcBuffVo guard = StcMgr::getBuffVo(1).value();
+  const StcBuffVo bare = StcMgr::getBuffVo(2).value();
+  for (const auto& [field, stored] : {std::pair{guard.name, Cell("Guard")},
+                                      {guard.init_effect_value1, Cell("0.7")},
+                                      {bare.name, Cell(0)},
+                                      {bare.init_effect_value1, Cell(0)},
+                                      {StcMgr::getSysNoticeVo(1)->condition, Cell(0)},
+                                      {StcMgr::getSysNoticeVo(2)->condition, Cell("1|3")},
+                                      {StcSysNoticeVo{}.condition, Cell(0)}}) {
+    EXPECT_EQ(field, stored) << stored.text();
+  }
+  EXPECT_EQ(guard.fieldNamed("init_effect_value1"), Cell("0.7"));
+  EXPECT_DOUBLE_EQ(guard.init_effect_value1.decimal(), 0.7);
+  EXPECT_EQ(bare.fieldNamed("name"), Cell(0));
 }
 
 // A column that holds a number in one row and a text in another keeps each as its row gives it, and the
