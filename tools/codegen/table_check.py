@@ -74,10 +74,10 @@ def cell_faults(table, column, cell, row, ids):
     elif not column.form.pattern.fullmatch(str(cell)):
         yield f'"{cell}" does not have the form {column.form.name}'
     elif isinstance(cell, int) and column.form.kind in ("text", "decimal"):
-        # The record would turn it into a text or a decimal, and a reader by name would not see the number.
-        yield f"holds the number {cell}, which a {column.form.kind} field would not keep; give it a mixed form"
+        # Readers of a text column expect texts; a column whose rows differ in kind says so.
+        yield f"holds the number {cell}, which a {column.form.kind} field does not expect; give it a mixed form"
     elif column.form.kind == "decimal" and f"{float(cell):.14g}" != cell:
-        # The field keeps the value, and answers by name in its shortest form.
+        # Decimals are compared as they are stored, so one value has one way of being written.
         yield f'"{cell}" would read back as "{float(cell):.14g}"; write it so'
     else:
         for target, key in references(table, column, cell, row):
