@@ -28,10 +28,16 @@ void expectCells(const std::vector<Spot>& spots) {
   }
 }
 
+int countRegistered(bool isCN) {
+  return static_cast<int>(
+      std::ranges::count_if(VOTypes, [&](const VOType& type) { return type.registeredIn(isCN); }));
+}
+
 // The registered tables that the edition's folder holds; each must load and have rows.
-int countLoadedTables(const std::string& folder, const std::string& languageModule) {
+int countLoadedTables(bool isCN, const std::string& folder, const std::string& languageModule) {
   int count = 0;
   for (const VOType& type : VOTypes) {
+    if (!type.registeredIn(isCN)) continue;
     const bool isLanguage = type.tableName == StcLanguageVo::STC_NAME;
     const auto file =
         kData / "Stc" / folder / (std::string(isLanguage ? languageModule : type.tableName) + ".tbl");
@@ -44,11 +50,15 @@ int countLoadedTables(const std::string& folder, const std::string& languageModu
 
 TEST(GameData, EveryTableOfBothEditionsLoads) {
   constexpr int kShared = 157;
-  constexpr int kInternationalOnly = 27;
+  constexpr int kWithoutRowsInChina = 23;  // registered by both editions
+  constexpr int kInternationalOnly = 4;
   constexpr int kChinaOnly = 1;
-  EXPECT_EQ(std::ssize(VOTypes), kShared + kInternationalOnly + kChinaOnly);
-  EXPECT_EQ(countLoadedTables("Table", "static_language_en"), kShared + kInternationalOnly);
-  EXPECT_EQ(countLoadedTables("TableCN", "static_language"), kShared + kChinaOnly);
+  EXPECT_EQ(std::ssize(VOTypes), kShared + kWithoutRowsInChina + kInternationalOnly + kChinaOnly);
+  EXPECT_EQ(countRegistered(false), kShared + kWithoutRowsInChina + kInternationalOnly);
+  EXPECT_EQ(countRegistered(true), kShared + kWithoutRowsInChina + kChinaOnly);
+  EXPECT_EQ(countLoadedTables(false, "Table", "static_language_en"),
+            kShared + kWithoutRowsInChina + kInternationalOnly);
+  EXPECT_EQ(countLoadedTables(true, "TableCN", "static_language"), kShared + kChinaOnly);
 }
 
 TEST(GameData, KeepsItsOddRows) {

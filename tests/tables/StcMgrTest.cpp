@@ -163,8 +163,34 @@ TEST_F(Tables, TheChinaEditionHasItsOwnFolderAndColumns) {
 
   useChinaEdition();
   EXPECT_THAT(StcMgr::getFields("static_signin_reward", 1)->back(), Pair("turn", Cell(4)));
-  EXPECT_EQ(StcMgr::getLanguageVo(1)->text, "金币");
+  EXPECT_EQ(StcMgr::getLanguageVo(1)->text, Cell("金币"));
   EXPECT_FALSE(StcMgr::getFields("../Table/static_signin_reward", 1));
+}
+
+// Soul equipment and rune recipes are the international edition's own, and the level control the China
+// edition's: in the other edition each is answered as a name without a record class, whatever the folder
+// holds.
+TEST_F(Tables, EachEditionRegistersOnlyItsOwnTables) {
+  write("Table/static_derflinger", {"3000100 = {3000100}"});
+  write("TableCN/static_derflinger", {"3000100 = {3000100}"});
+  write("TableCN/static_level_control", {"100001 = {100001,30,40}"});
+  write("Table/static_level_control", {"100001 = {100001,30,40}"});
+  EXPECT_EQ(StcMgr::getDerflingerVo(3000100)->id, 3000100);
+  EXPECT_FALSE(StcMgr::getLevelControlVo(100001));
+  EXPECT_THAT(log_, ElementsAre("No table is named [static_level_control]"));
+
+  useChinaEdition();
+  log_.clear();
+  EXPECT_EQ(StcMgr::getLevelControlVo(100001)->lv2, 40);
+  EXPECT_FALSE(StcMgr::getDerflingerVo(3000100));
+  EXPECT_FALSE(StcMgr::has<StcDerflingerVo>(3000100));
+  EXPECT_THAT(StcMgr::getDerflingerTable(), IsEmpty());
+  EXPECT_THAT(StcMgr::getVoArrByColumnValue<StcDerflingerVo>("id", 3000100), IsEmpty());
+  EXPECT_FALSE(StcMgr::getFields("static_derflinger", 3000100));
+  EXPECT_THAT(log_, testing::Each("No table is named [static_derflinger]"));
+  EXPECT_THAT(log_, testing::SizeIs(5));
+  for (const char* name : {"static_composite_fuwen", "static_derflinger_effect", "static_derflinger_star"})
+    EXPECT_FALSE(StcMgr::getFields(name, 1)) << name;
 }
 
 TEST_F(Tables, ABrokenModuleIsReportedOnceAndAnswersNothing) {

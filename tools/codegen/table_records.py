@@ -105,7 +105,8 @@ std::vector<{vo}> StcAccessors::get{table.word}Table() {{ return StcMgr::getTabe
 
 def registry_entry(table):
     china_only = sum(column.china_only for column in table.columns)
-    return f"    {{Stc{table.word}Vo::STC_NAME, kColumnsOf{table.word}, {china_only}}},\n"
+    editions = "kChina" if table.china_only else "kInternational" if table.international_only else "kBoth"
+    return f"    {{Stc{table.word}Vo::STC_NAME, kColumnsOf{table.word}, {china_only}, VOType::{editions}}},\n"
 
 
 def source(tables):
