@@ -20,7 +20,6 @@ TEXT_ID_FORMS = {"text_id", "text_or_id"}
 COST_ENTRY = re.compile(r"(\d+):(\d+):(\d+)")
 PIECE = re.compile(r"[|,;]")
 PLACEHOLDER = re.compile(r"@param\d+|@\{[^}]*\}")
-NUMBER_LIMIT = 2**63
 
 
 def language_module(code):
@@ -72,9 +71,7 @@ def references(table, column, cell, row):
 def cell_faults(table, column, cell, row, ids):
     if cell == 0:
         return
-    if isinstance(cell, int) and cell >= NUMBER_LIMIT:
-        yield f"{cell} does not fit 64 bits"
-    elif isinstance(cell, str) and cell.isdigit():
+    if isinstance(cell, str) and cell.isdigit():
         yield f'"{cell}" is a whole number, which a row stores bare'
     elif not column.form.pattern.fullmatch(str(cell)):
         yield f'"{cell}" does not have the form {column.form.name}'

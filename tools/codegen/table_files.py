@@ -16,8 +16,12 @@ HOLDER = r"\w+(?:\.\w+(?::[1-9])?)?"
 TARGET = re.compile(rf"->(?P<holders>{HOLDER}(?:/{HOLDER})*)(?:@(?P<place>[1-9]))?"
                     r"(?:\?(?:(?P<when>\w+)=(?P<values>\d+(?:\|\d+)*)|(?P<number>number)))?")
 HOLDER_PARTS = re.compile(r"(?P<table>\w+)(?:\.(?P<by>\w+)(?::(?P<at>[1-9]))?)?")
-ROW_LINE = re.compile(r"\tkey_(?P<key>.*?) = \{(?P<cells>.*)\};")
+ROW_START = "\tkey_"
+CELLS_START = " = {"
+ROW_END = "};"
 CELL = re.compile(r"(?:(?P<number>[0-9]+)|\[\[(?P<text>.*?)\]\])(?:,|$)")
+BYTE_ORDER_MARK = b"\xef\xbb\xbf"
+NUMBER_LIMIT = 2**63
 
 
 class DataError(Exception):
@@ -177,31 +181,60 @@ def read_cells(text, place):
         match = CELL.match(text, position)
         if not match:
             raise DataError(f"{place}: cell {len(cells) + 1} is neither digits nor a text in [[ ]]")
+        if match["number"] and int(match["number"]) >= NUMBER_LIMIT:
+            raise DataError(f"{place}: cell {len(cells) + 1} does not fit 64 bits")
         cells.append(int(match["number"]) if match["number"] else match["text"])
         position = match.end()
     return cells
 
 
+def read_row(line, place):
+    """A row line: a tab, key_<id> = {, the cells, and };"""
+    key, found, cells = line.removeprefix(ROW_START).partition(CELLS_START)
+    if not line.startswith(ROW_START) or not found:
+        raise DataError(f"{place}: expected a tab and key_<id> = {{<cells>}};")
+    closed = cells.endswith(ROW_END)
+    row = read_cells(cells.removesuffix(ROW_END), place)
+    if not closed:
+        raise DataError(f"{place}: the row is not closed with }};")
+    if key != str(row[0] if row else 0):
+        raise DataError(f"{place}: key_{key} differs from the row's first cell")
+    return key, row
+
+
+def parse_module(content, name):
+    """The rows of a module's bytes by id (as text); of a repeated id, the later row.
+
+    The client's loader holds a module to the same rules, line for line."""
+    lines = content.removeprefix(BYTE_ORDER_MARK).split(b"\n")
+    if len(lines) > 1 and lines[-1] == b"":
+        lines.pop()  # the line feed that ends the last line
+    rows = {}
+    for number, raw in enumerate(lines, 1):
+        place = f"{name}:{number}"
+        try:
+            line = raw.removesuffix(b"\r").decode("utf-8")
+        except UnicodeDecodeError:
+            raise DataError(f"{place}: is not UTF-8") from None
+        if number == 1:
+            if line != "return {":
+                raise DataError(f'{place}: the first line must be "return {{"')
+        elif line == "}":
+            if any(later.strip(b" \t\r") for later in lines[number:]):
+                raise DataError(f"{place}: text follows the closing }}")
+            return rows
+        elif "\r" in line:
+            raise DataError(f"{place}: a carriage return stands inside the line")
+        elif line:
+            key, cells = read_row(line, place)
+            rows[key] = Row(number, cells)
+    raise DataError(f'{name}:{max(len(lines), 1)}: the file ends without the line "}}"')
+
+
 def read_module(path):
-    """The rows of a module by id (as text); of a repeated id, the later row."""
     if not path.is_file():
         raise DataError(f"{path.name}: is missing from {path.parent.name}")
-    lines = path.read_text(encoding="utf-8-sig").rstrip().split("\n")
-    if lines[0] != "return {" or lines[-1] != "}":
-        raise DataError(f'{path.name}: must begin with the line "return {{" and end with the line "}}"')
-    rows = {}
-    for number, line in enumerate(lines[1:-1], 2):
-        if not line:
-            continue
-        place = f"{path.name}:{number}"
-        match = ROW_LINE.fullmatch(line)
-        if not match:
-            raise DataError(f"{place}: expected a tab and key_<id> = {{<cells>}};")
-        row = Row(number, read_cells(match["cells"], place))
-        if str(row.cell(0)) != match["key"]:
-            raise DataError(f"{place}: key_{match['key']} differs from the row's first cell")
-        rows[match["key"]] = row
-    return rows
+    return parse_module(path.read_bytes(), path.name)
 
 
 def module_text(rows):
