@@ -83,6 +83,7 @@ class TableTool(unittest.TestCase):
             ("static_item.tbl", "3:0:10001", "3:0:10002", "field price: static_global_price has no row 10002"),
             ("static_shop.tbl", "20:1:1", "20:8:1", "static_shop.tbl:2: row 1, field goods: static_item has no row 8"),
             ("static_shop.tbl", "[[Shop]]", "5", "row 1, field label: holds the number 5"),
+            ("static_shop.tbl", ",3,10001}", ",[[-3]],10001}", 'row 1, field kind: holds the text "-3"'),
             ("static_shop.tbl", "[[0.25]]", "[[0.250]]", 'field share: "0.250" would read back as "0.25"'),
             ("static_shop.tbl", ",3,10001}", ",3,2}", "row 1, field sid: static_global_price has no row 2"),
             ("static_shop.tbl", ",3,10001}", ",20,10001}", "row 1, field sid: static_item has no row 10001"),

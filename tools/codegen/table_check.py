@@ -75,6 +75,9 @@ def cell_faults(table, column, cell, row, ids):
         yield f'"{cell}" is a whole number, which a row stores bare'
     elif not column.form.pattern.fullmatch(str(cell)):
         yield f'"{cell}" does not have the form {column.form.name}'
+    elif isinstance(cell, str) and column.form.kind == "int":
+        # The record keeps such a field as a number, and would lose the text that the row stores.
+        yield f'holds the text "{cell}", which an int field would turn into a number; give it a mixed form'
     elif isinstance(cell, int) and column.form.kind in ("text", "decimal"):
         # Readers of a text column expect texts; a column whose rows differ in kind says so.
         yield f"holds the number {cell}, which a {column.form.kind} field does not expect; give it a mixed form"
