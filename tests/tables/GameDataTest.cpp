@@ -27,10 +27,16 @@ void expectCells(const std::vector<Spot>& spots) {
   }
 }
 
+int countRegistered(bool isCN) {
+  return static_cast<int>(
+      std::ranges::count_if(VOTypes, [&](const VOType& type) { return type.registeredIn(isCN); }));
+}
+
 // The registered tables that the edition's folder holds; each must load and have rows.
-int countLoadedTables(const std::string& folder, const std::string& languageModule) {
+int countLoadedTables(bool isCN, const std::string& folder, const std::string& languageModule) {
   int count = 0;
   for (const VOType& type : VOTypes) {
+    if (!type.registeredIn(isCN)) continue;
     const bool isLanguage = type.tableName == StcLanguageVo::STC_NAME;
     const auto file =
         kData / "Stc" / folder / (std::string(isLanguage ? languageModule : type.tableName) + ".tbl");
@@ -43,11 +49,15 @@ int countLoadedTables(const std::string& folder, const std::string& languageModu
 
 TEST(GameData, EveryTableOfBothEditionsLoads) {
   constexpr int kShared = 157;
-  constexpr int kInternationalOnly = 27;
+  constexpr int kWithoutRowsInChina = 23;  // registered by both editions
+  constexpr int kInternationalOnly = 4;
   constexpr int kChinaOnly = 1;
-  EXPECT_EQ(std::ssize(VOTypes), kShared + kInternationalOnly + kChinaOnly);
-  EXPECT_EQ(countLoadedTables("Table", "static_language_en"), kShared + kInternationalOnly);
-  EXPECT_EQ(countLoadedTables("TableCN", "static_language"), kShared + kChinaOnly);
+  EXPECT_EQ(std::ssize(VOTypes), kShared + kWithoutRowsInChina + kInternationalOnly + kChinaOnly);
+  EXPECT_EQ(countRegistered(false), kShared + kWithoutRowsInChina + kInternationalOnly);
+  EXPECT_EQ(countRegistered(true), kShared + kWithoutRowsInChina + kChinaOnly);
+  EXPECT_EQ(countLoadedTables(false, "Table", "static_language_en"),
+            kShared + kWithoutRowsInChina + kInternationalOnly);
+  EXPECT_EQ(countLoadedTables(true, "TableCN", "static_language"), kShared + kChinaOnly);
 }
 
 TEST(GameData, KeepsItsOddRows) {
@@ -146,7 +156,7 @@ TEST(GameData, EveryMasteryRankEndsInItsRankStep) {
     EXPECT_EQ(mastery.skilltype, closesTheRank ? HORSE_JINGTONG_TYPE_RANK : HORSE_JINGTONG_TYPE_LEVEL);
     if (mastery.skilltype == HORSE_JINGTONG_TYPE_RANK) {
       EXPECT_EQ(mastery.exp + mastery.singleexp, 0);
-      EXPECT_EQ(mastery.singlecost, "0");
+      EXPECT_EQ(mastery.singlecost, Cell(0));
     }
   }
 }
@@ -187,8 +197,9 @@ TEST(GameData, HasASignInRewardForEveryDayAndLevel) {
   for (int month = 1; month <= 12; ++month) {
     std::vector<int> daysByLevel(kTopLevel + 1);
     for (const auto& row : StcMgr::getVoArrByColumnValue<StcSigninRewardVo>("month", month)) {
-      const int highest = std::stoi(row.levelPara.substr(row.levelPara.find(':') + 1));
-      for (int level = std::stoi(row.levelPara); level <= highest; ++level) ++daysByLevel.at(level);
+      const std::string band = row.levelPara.text();
+      const int highest = std::stoi(band.substr(band.find(':') + 1));
+      for (int level = std::stoi(band); level <= highest; ++level) ++daysByLevel.at(level);
     }
     EXPECT_EQ(std::ranges::count(daysByLevel, 31), kTopLevel) << "month " << month;
   }

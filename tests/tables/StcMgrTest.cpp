@@ -64,9 +64,28 @@ TEST_F(Tables, ConvertsCellsToTheKindOfTheirField) {
   EXPECT_EQ(part.fieldNamed("drop_group_id"), Cell("-100"));
   EXPECT_EQ(part.fieldNamed("correctable"), Cell(1));
   EXPECT_EQ(part.fieldNamed("nothing"), std::nullopt);
-  EXPECT_EQ(StcMgr::getSysNoticeVo(1)->condition, "0");
-  EXPECT_EQ(StcMgr::getSysNoticeVo(1)->fieldNamed("condition"), Cell(0));
-  EXPECT_EQ(StcSysNoticeVo{}.condition, StcMgr::getSysNoticeVo(1)->condition);
+}
+
+// A text, list or decimal field holds what its row stores: the text "0.7" stays that text, and a row
+// without a value holds the number 0, as does a field that the row stops before.
+TEST_F(Tables, ARecordHoldsEachCellAsItsRowStoresIt) {
+  write("Table/static_sys_notice", {"1 = {1,7,3}", "2 = {2,7,3,[[1|3]]}"});
+  write("Table/static_buff", {"1 = {1,[[Guard]],1,1,1,1,1,1,1,1,1,1,1,1,1,[[0.7]]}", "2 = {2,0}"});
+
+  const StcBuffVo guard = StcMgr::getBuffVo(1).value();
+  const StcBuffVo bare = StcMgr::getBuffVo(2).value();
+  for (const auto& [field, stored] : {std::pair{guard.name, Cell("Guard")},
+                                      {guard.init_effect_value1, Cell("0.7")},
+                                      {bare.name, Cell(0)},
+                                      {bare.init_effect_value1, Cell(0)},
+                                      {StcMgr::getSysNoticeVo(1)->condition, Cell(0)},
+                                      {StcMgr::getSysNoticeVo(2)->condition, Cell("1|3")},
+                                      {StcSysNoticeVo{}.condition, Cell(0)}}) {
+    EXPECT_EQ(field, stored) << stored.text();
+  }
+  EXPECT_EQ(guard.fieldNamed("init_effect_value1"), Cell("0.7"));
+  EXPECT_DOUBLE_EQ(guard.init_effect_value1.decimal(), 0.7);
+  EXPECT_EQ(bare.fieldNamed("name"), Cell(0));
 }
 
 // A column that holds a number in one row and a text in another keeps each as its row gives it, and the
@@ -144,8 +163,34 @@ TEST_F(Tables, TheChinaEditionHasItsOwnFolderAndColumns) {
 
   useChinaEdition();
   EXPECT_THAT(StcMgr::getFields("static_signin_reward", 1)->back(), Pair("turn", Cell(4)));
-  EXPECT_EQ(StcMgr::getLanguageVo(1)->text, "金币");
+  EXPECT_EQ(StcMgr::getLanguageVo(1)->text, Cell("金币"));
   EXPECT_FALSE(StcMgr::getFields("../Table/static_signin_reward", 1));
+}
+
+// Soul equipment and rune recipes are the international edition's own, and the level control the China
+// edition's: in the other edition each is answered as a name without a record class, whatever the folder
+// holds.
+TEST_F(Tables, EachEditionRegistersOnlyItsOwnTables) {
+  write("Table/static_derflinger", {"3000100 = {3000100}"});
+  write("TableCN/static_derflinger", {"3000100 = {3000100}"});
+  write("TableCN/static_level_control", {"100001 = {100001,30,40}"});
+  write("Table/static_level_control", {"100001 = {100001,30,40}"});
+  EXPECT_EQ(StcMgr::getDerflingerVo(3000100)->id, 3000100);
+  EXPECT_FALSE(StcMgr::getLevelControlVo(100001));
+  EXPECT_THAT(log_, ElementsAre("No table is named [static_level_control]"));
+
+  useChinaEdition();
+  log_.clear();
+  EXPECT_EQ(StcMgr::getLevelControlVo(100001)->lv2, 40);
+  EXPECT_FALSE(StcMgr::getDerflingerVo(3000100));
+  EXPECT_FALSE(StcMgr::has<StcDerflingerVo>(3000100));
+  EXPECT_THAT(StcMgr::getDerflingerTable(), IsEmpty());
+  EXPECT_THAT(StcMgr::getVoArrByColumnValue<StcDerflingerVo>("id", 3000100), IsEmpty());
+  EXPECT_FALSE(StcMgr::getFields("static_derflinger", 3000100));
+  EXPECT_THAT(log_, testing::Each("No table is named [static_derflinger]"));
+  EXPECT_THAT(log_, testing::SizeIs(5));
+  for (const char* name : {"static_composite_fuwen", "static_derflinger_effect", "static_derflinger_star"})
+    EXPECT_FALSE(StcMgr::getFields(name, 1)) << name;
 }
 
 TEST_F(Tables, ABrokenModuleIsReportedOnceAndAnswersNothing) {

@@ -12,7 +12,7 @@ SOUND_DATA = {
     "tables/forms.tables": (PROJECT / "data/tables/forms.tables").read_text(),
     "tables/international-only.txt": "static_item\nstatic_global_price\nstatic_shop\n",
     "tables/game.tables": """
-table static_language
+table static_language [client]
   id int
   text text
 table static_item [client]
@@ -37,11 +37,19 @@ table static_signin_reward
   month int
   levelPara range
   turn int [china]
+table static_tips [international]
+  id int
+  name text_id
+  spot widget->static_item?number
+  owner int->static_item/static_global_price
+  band int->static_signin_reward.levelPara:2
 """,
     "Stc/Table/static_item.tbl":
         "return {\n\tkey_1 = {1,7,2,[[20:2:5|3:0:10001]],[[1:2]],2};\n\tkey_2 = {2};\n}\n",
     "Stc/Table/static_global_price.tbl": "return {\n\tkey_10001 = {10001,200};\n}\n",
-    "Stc/Table/static_shop.tbl": "return {\n\tkey_1 = {1,[[20:1:1|3:0:300]],[[Shop]],[[0.25]],3,10001};\n}\n",
+    "Stc/Table/static_shop.tbl": "return {\n\tkey_1 = {1,[[20:1:1|3:0:300]],[[Shop]],[[0.25]],3,10001};\n"
+                                 "\tkey_2 = {2,0,0,0,20,1};\n}\n",
+    "Stc/Table/static_tips.tbl": "return {\n\tkey_1 = {1,8,[[list:0]],10001,64};\n\tkey_2 = {2,0,2,1,120};\n}\n",
     "Stc/Table/static_signin_reward.tbl":
         "return {\n\tkey_1 = {1,3,[[1:64]]};\n\tkey_2 = {2,3,[[65:120]]};\n}\n",
     **{f"Stc/Table/static_language_{code}.tbl": f"return {{\n\tkey_7 = {{7,[[{code} @param0]]}};\n}}\n"
@@ -65,7 +73,7 @@ class TableTool(unittest.TestCase):
     def test_check_names_the_place_of_each_fault(self):
         sound = run_tool(self.folder, SOUND_DATA, "check")
         self.assertEqual(sound.returncode, 0, sound.stderr)
-        self.assertIn("; 8 ids name rows that are there", sound.stdout)
+        self.assertIn("; 14 ids name rows that are there; 1 text ids of the 3 tables that", sound.stdout)
         for name, good, bad, message in [
             ("static_item.tbl", "20:2:5", "20:2", 'static_item.tbl:2: row 1, field price: "20:2|3:0:10001" does not'),
             ("static_item.tbl", "20:2:5", "20:9:5", "field price: static_item has no row 9"),
@@ -75,6 +83,7 @@ class TableTool(unittest.TestCase):
             ("static_item.tbl", "3:0:10001", "3:0:10002", "field price: static_global_price has no row 10002"),
             ("static_shop.tbl", "20:1:1", "20:8:1", "static_shop.tbl:2: row 1, field goods: static_item has no row 8"),
             ("static_shop.tbl", "[[Shop]]", "5", "row 1, field label: holds the number 5"),
+            ("static_shop.tbl", ",3,10001}", ",[[-3]],10001}", 'row 1, field kind: holds the text "-3"'),
             ("static_shop.tbl", "[[0.25]]", "[[0.250]]", 'field share: "0.250" would read back as "0.25"'),
             ("static_shop.tbl", ",3,10001}", ",3,2}", "row 1, field sid: static_global_price has no row 2"),
             ("static_shop.tbl", ",3,10001}", ",20,10001}", "row 1, field sid: static_item has no row 10001"),
@@ -87,6 +96,11 @@ class TableTool(unittest.TestCase):
             ("static_language_de.tbl", "@param0", "@param1", "static_language_de.tbl:2: row 7, field text"),
             ("static_language_fr.tbl", "7", "8", "static_language_fr.tbl: row 7: is missing"),
             ("game.tables", "price cost", "price money", "game.tables:9: no form is named money"),
+            ("static_shop.tbl", "key_1 = {1,", "key_3 = {3,", "static_shop.tbl:3: row 2 stands after row 3, out of id"),
+            ("static_tips.tbl", "{2,0,2,", "{2,0,9,", "row 2, field spot: static_item has no row 9"),
+            ("static_tips.tbl", "10001,64", "10002,64",
+             "field owner: static_item or static_global_price has no row 10002"),
+            ("static_tips.tbl", "1,120}", "1,121}", "field band: no row of static_signin_reward.levelPara is 121"),
         ]:
             with self.subTest(message):
                 files = {path: text.replace(good, bad) if path.endswith(name) else text
@@ -94,6 +108,11 @@ class TableTool(unittest.TestCase):
                 result = run_tool(self.folder, files, "check")
                 self.assertNotEqual(result.returncode, 0)
                 self.assertIn(message, result.stderr)
+
+    def test_a_table_of_one_edition_has_no_rows_in_the_other(self):
+        files = SOUND_DATA | {"Stc/TableCN/static_tips.tbl": SOUND_DATA["Stc/Table/static_tips.tbl"]}
+        result = run_tool(self.folder, files, "check")
+        self.assertIn("TableCN/static_tips.tbl: is a table that the China edition does not register", result.stderr)
 
     def test_the_china_edition_is_derived(self):
         run_tool(self.folder, SOUND_DATA, "install", self.folder / "out")

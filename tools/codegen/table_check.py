@@ -14,10 +14,12 @@ PRICE_TARGET = Target("static_global_price")
 STAGE_PASSED = "2"
 STAGE_TARGET = Target("static_stage")
 COST_FORMS = {"cost", "cost_or_id", "weighted_drops", "conditions"}
+# The texts of the tables that the client does not read were written for the browser game, and our
+# language tables hold only some of them; there a text id is held to its form alone.
+TEXT_ID_FORMS = {"text_id", "text_or_id"}
 COST_ENTRY = re.compile(r"(\d+):(\d+):(\d+)")
 PIECE = re.compile(r"[|,;]")
 PLACEHOLDER = re.compile(r"@param\d+|@\{[^}]*\}")
-NUMBER_LIMIT = 2**63
 
 
 def language_module(code):
@@ -48,6 +50,8 @@ def references(table, column, cell, row):
     for target in column.targets:
         if target.when and str(row.cell(table.position(target.when))) not in target.values:
             continue
+        if target.numbers_only and not isinstance(cell, int):
+            continue
         for piece in PIECE.split(str(cell)):
             if target.place:
                 parts = piece.split(":")
@@ -60,30 +64,34 @@ def references(table, column, cell, row):
         _, event, stage, _ = str(cell).split(":")
         if event == STAGE_PASSED:
             yield STAGE_TARGET, stage
-    elif table.read_by_client and column.form.name in ("text_id", "text_or_id") and isinstance(cell, int):
+    elif column.form.name in TEXT_ID_FORMS and isinstance(cell, int) and table.read_by_client:
         yield Target(LANGUAGE_TABLE), str(cell)
 
 
 def cell_faults(table, column, cell, row, ids):
     if cell == 0:
         return
-    if isinstance(cell, int) and cell >= NUMBER_LIMIT:
-        yield f"{cell} does not fit 64 bits"
-    elif isinstance(cell, str) and cell.isdigit():
+    if isinstance(cell, str) and cell.isdigit():
         yield f'"{cell}" is a whole number, which a row stores bare'
     elif not column.form.pattern.fullmatch(str(cell)):
         yield f'"{cell}" does not have the form {column.form.name}'
+    elif isinstance(cell, str) and column.form.kind == "int":
+        # The record keeps such a field as a number, and would lose the text that the row stores.
+        yield f'holds the text "{cell}", which an int field would turn into a number; give it a mixed form'
     elif isinstance(cell, int) and column.form.kind in ("text", "decimal"):
-        # The record would turn it into a text or a decimal, and a reader by name would not see the number.
-        yield f"holds the number {cell}, which a {column.form.kind} field would not keep; give it a mixed form"
+        # Readers of a text column expect texts; a column whose rows differ in kind says so.
+        yield f"holds the number {cell}, which a {column.form.kind} field does not expect; give it a mixed form"
     elif column.form.kind == "decimal" and f"{float(cell):.14g}" != cell:
-        # The field keeps the value, and answers by name in its shortest form.
+        # Decimals are compared as they are stored, so one value has one way of being written.
         yield f'"{cell}" would read back as "{float(cell):.14g}"; write it so'
     else:
+        if column.form.name in TEXT_ID_FORMS and isinstance(cell, int) and not table.read_by_client:
+            ids.form_only += 1
         for target, key in references(table, column, cell, row):
             ids.tally += 1
-            if key not in ids.of(target):
-                yield f"{target} has no row {key}" if not target.column else f"no row of {target} is {key}"
+            if not any(key in ids.of(choice) for choice in target.choices()):
+                by_key = not any(choice.column for choice in target.choices())
+                yield f"{target} has no row {key}" if by_key else f"no row of {target} is {key}"
 
 
 class Ids:
@@ -98,22 +106,38 @@ class Ids:
         self.tables = tables
         self.columns = {}
         self.tally = 0
+        self.form_only = 0  # text ids of the tables that the client does not read
 
     def of(self, target):
         rows = self.rows.get(target.table, {})
         if not target.column:
             return rows
-        if str(target) not in self.columns:
+        name = f"{target.table}.{target.column}:{target.column_place}"
+        if name not in self.columns:
             position = self.tables[target.table].position(target.column)
-            self.columns[str(target)] = {piece for row in rows.values()
-                                         for piece in PIECE.split(str(row.cell(position)))}
-        return self.columns[str(target)]
+            pieces = (piece for row in rows.values() for piece in PIECE.split(str(row.cell(position))))
+            if target.column_place:
+                pieces = (entry[target.column_place - 1] for entry in (piece.split(":") for piece in pieces)
+                          if target.column_place <= len(entry))
+            self.columns[name] = set(pieces)
+        return self.columns[name]
+
+
+def order_faults(table, path, rows):
+    """The tables that the client does not read keep their rows in rising id order, unless they say not."""
+    if table.read_by_client or table.unordered or not all(key.isdigit() for key in rows):
+        return  # keys of words follow no order of ids
+    stored = sorted(rows.items(), key=lambda entry: entry[1].line)
+    for (before, _), (key, row) in zip(stored, stored[1:]):
+        if int(key) < int(before):
+            yield f"{path.name}:{row.line}: row {key} stands after row {before}, out of id order"
 
 
 def module_faults(table, path, rows, ids):
     columns = [column for column in table.columns if path.parent.name == "TableCN" or not column.china_only]
     if not rows:
         yield f"{path.name}: has no rows"
+    yield from order_faults(table, path, rows)
     for key, row in rows.items():
         place = f"{path.name}:{row.line}: row {key}"
         if len(row.cells) > len(columns):
@@ -138,11 +162,14 @@ def translation_faults(name, rows, english):
 
 
 def faults(data, tables, tally=None):
-    """Yields one line for each fault in the data; adds the number of ids held against their rows to tally."""
+    """Yields one line for each fault in the data. Appends to tally the number of ids held against their
+    rows, then the number of text ids held to their form alone."""
     expected = list(module_files(data, tables))
     declared = {path for _, path in expected}
     yield from (f"{path.name}: has no declaration" for path in sorted((data / "Stc").glob("*/*.tbl"))
                 if path not in declared)
+    yield from (f"{path.parent.name}/{path.name}: is a table that the China edition does not register"
+                for table, path in expected if table.international_only and path.parent.name == "TableCN")
 
     modules = []
     for table, path in expected:
@@ -162,3 +189,4 @@ def faults(data, tables, tally=None):
             yield from translation_faults(path.stem, rows, english)
     if tally is not None:
         tally.append(sum(edition.tally for edition in editions.values()))
+        tally.append(sum(edition.form_only for edition in editions.values()))

@@ -7,14 +7,21 @@ LANGUAGE_TABLE = "static_language"
 LANGUAGES = ("en", "cn", "tw", "de", "es", "fr")
 KINDS = ("int", "decimal", "text", "cell")
 
-FLAGS = r"(?P<flags>(?:\s+\[(?:china|client)\])*)"
+FLAGS = r"(?P<flags>(?:\s+\[(?:china|client|international|unordered)\])*)"
 FORM_LINE = re.compile(rf"form\s+(?P<name>\w+)\s+(?P<kind>{'|'.join(KINDS)})\s+(?P<pattern>.+)")
 TABLE_LINE = re.compile(rf"table\s+(?P<name>static_[a-z0-9_]+){FLAGS}(?:\s+(?P<about>.*))?")
 COLUMN_LINE = re.compile(
-    rf"\s+(?P<name>[A-Za-z_]\w*)\s+(?P<form>\w+)(?P<targets>(?:->[\w.@?=|]+)*){FLAGS}(?:\s+(?P<about>.*))?")
-TARGET = re.compile(r"->(?P<table>\w+)(?:\.(?P<by>\w+))?(?:@(?P<place>[1-9]))?(?:\?(?P<when>\w+)=(?P<values>\d+(?:\|\d+)*))?")
-ROW_LINE = re.compile(r"\tkey_(?P<key>.*?) = \{(?P<cells>.*)\};")
+    rf"\s+(?P<name>[A-Za-z_]\w*)\s+(?P<form>\w+)(?P<targets>(?:->[\w.:/@?=|]+)*){FLAGS}(?:\s+(?P<about>.*))?")
+HOLDER = r"\w+(?:\.\w+(?::[1-9])?)?"
+TARGET = re.compile(rf"->(?P<holders>{HOLDER}(?:/{HOLDER})*)(?:@(?P<place>[1-9]))?"
+                    r"(?:\?(?:(?P<when>\w+)=(?P<values>\d+(?:\|\d+)*)|(?P<number>number)))?")
+HOLDER_PARTS = re.compile(r"(?P<table>\w+)(?:\.(?P<by>\w+)(?::(?P<at>[1-9]))?)?")
+ROW_START = "\tkey_"
+CELLS_START = " = {"
+ROW_END = "};"
 CELL = re.compile(r"(?:(?P<number>[0-9]+)|\[\[(?P<text>.*?)\]\])(?:,|$)")
+BYTE_ORDER_MARK = b"\xef\xbb\xbf"
+NUMBER_LIMIT = 2**63
 
 
 class DataError(Exception):
@@ -33,12 +40,19 @@ class Target:
     """What the ids of a column name: rows of a table by their key, or by the values of one of its columns."""
     table: str
     column: str = ""  # empty for the row key
+    column_place: int = 0  # in that column's a:b entries, the position of the id, from 1; 0 for whole pieces
     place: int = 0  # in a cell of a:b entries, the position of the id, from 1; 0 when each piece is an id
     when: str = ""  # a field of the same row that decides whether its ids name this table
     values: tuple = ()  # the values of that field for which they do
+    numbers_only: bool = False  # only a cell stored as a number holds an id; a text is something else
+    others: tuple = ()  # further Targets, any of which may hold the id instead
+
+    def choices(self):
+        return (self, *self.others)
 
     def __str__(self):
-        return self.table + (f".{self.column}" if self.column else "")
+        return " or ".join(choice.table + (f".{choice.column}" if choice.column else "")
+                           for choice in self.choices())
 
 
 @dataclass
@@ -56,6 +70,8 @@ class Table:
     china_only: bool
     read_by_client: bool
     about: str
+    international_only: bool = False  # the China edition neither registers it nor ships it
+    unordered: bool = False  # its rows do not stand in id order
     columns: list = field(default_factory=list)
 
     @property
@@ -98,14 +114,23 @@ def read_forms(lines):
     return forms
 
 
+def read_target(match):
+    first, *others = [Target(holder["table"], holder["by"] or "", int(holder["at"] or 0))
+                      for holder in HOLDER_PARTS.finditer(match["holders"])]
+    first.place = int(match["place"] or 0)
+    first.when = match["when"] or ""
+    first.values = tuple(match["values"].split("|")) if match["when"] else ()
+    first.numbers_only = bool(match["number"])
+    first.others = tuple(others)
+    return first
+
+
 def add_column(table, match, forms, place):
     if match["form"] not in forms:
         raise DataError(f"{place}: no form is named {match['form']}")
-    targets = [Target(target["table"], target["by"] or "", int(target["place"] or 0), target["when"] or "",
-                      tuple((target["values"] or "").split("|")) if target["when"] else ())
-               for target in TARGET.finditer(match["targets"])]
+    targets = [read_target(target) for target in TARGET.finditer(match["targets"])]
     if "".join(target[0] for target in TARGET.finditer(match["targets"])) != match["targets"]:
-        raise DataError(f"{place}: expected ->TABLE[.FIELD][@PLACE][?FIELD=VALUE|VALUE]")
+        raise DataError(f"{place}: expected ->TABLE[.FIELD[:PLACE]][/TABLE...][@PLACE][?FIELD=VALUE|VALUE|?number]")
     column = Column(match["name"], forms[match["form"]], targets, "china" in match["flags"], match["about"] or "")
     if any(other.name == column.name for other in table.columns):
         raise DataError(f"{place}: {table.name} already has a field {column.name}")
@@ -117,11 +142,12 @@ def add_column(table, match, forms, place):
 def check_targets(tables, placed):
     for place, table, column in placed:
         for target in column.targets:
-            if target.table not in tables:
-                raise DataError(f"{place}: no table is named {target.table}")
-            for name, holder in ((target.column, tables[target.table]), (target.when, table)):
-                if name and name not in (other.name for other in holder.columns):
-                    raise DataError(f"{place}: {holder.name} has no field {name}")
+            for choice in target.choices():
+                if choice.table not in tables:
+                    raise DataError(f"{place}: no table is named {choice.table}")
+                for name, holder in ((choice.column, tables[choice.table]), (target.when, table)):
+                    if name and name not in (other.name for other in holder.columns):
+                        raise DataError(f"{place}: {holder.name} has no field {name}")
 
 
 def read_declarations(data):
@@ -135,8 +161,9 @@ def read_declarations(data):
         if match := TABLE_LINE.fullmatch(line):
             if match["name"] in tables:
                 raise DataError(f"{place}: {match['name']} is declared twice")
-            table = Table(match["name"], "china" in match["flags"], "client" in match["flags"],
-                          match["about"] or "")
+            flags = match["flags"]
+            table = Table(match["name"], "[china]" in flags, "[client]" in flags, match["about"] or "",
+                          "[international]" in flags, "[unordered]" in flags)
             tables[table.name] = table
         elif table and (match := COLUMN_LINE.fullmatch(line)):
             add_column(table, match, forms, place)
@@ -154,31 +181,60 @@ def read_cells(text, place):
         match = CELL.match(text, position)
         if not match:
             raise DataError(f"{place}: cell {len(cells) + 1} is neither digits nor a text in [[ ]]")
+        if match["number"] and int(match["number"]) >= NUMBER_LIMIT:
+            raise DataError(f"{place}: cell {len(cells) + 1} does not fit 64 bits")
         cells.append(int(match["number"]) if match["number"] else match["text"])
         position = match.end()
     return cells
 
 
+def read_row(line, place):
+    """A row line: a tab, key_<id> = {, the cells, and };"""
+    key, found, cells = line.removeprefix(ROW_START).partition(CELLS_START)
+    if not line.startswith(ROW_START) or not found:
+        raise DataError(f"{place}: expected a tab and key_<id> = {{<cells>}};")
+    closed = cells.endswith(ROW_END)
+    row = read_cells(cells.removesuffix(ROW_END), place)
+    if not closed:
+        raise DataError(f"{place}: the row is not closed with }};")
+    if key != str(row[0] if row else 0):
+        raise DataError(f"{place}: key_{key} differs from the row's first cell")
+    return key, row
+
+
+def parse_module(content, name):
+    """The rows of a module's bytes by id (as text); of a repeated id, the later row.
+
+    The client's loader holds a module to the same rules, line for line."""
+    lines = content.removeprefix(BYTE_ORDER_MARK).split(b"\n")
+    if len(lines) > 1 and lines[-1] == b"":
+        lines.pop()  # the line feed that ends the last line
+    rows = {}
+    for number, raw in enumerate(lines, 1):
+        place = f"{name}:{number}"
+        try:
+            line = raw.removesuffix(b"\r").decode("utf-8")
+        except UnicodeDecodeError:
+            raise DataError(f"{place}: is not UTF-8") from None
+        if number == 1:
+            if line != "return {":
+                raise DataError(f'{place}: the first line must be "return {{"')
+        elif line == "}":
+            if any(later.strip(b" \t\r") for later in lines[number:]):
+                raise DataError(f"{place}: text follows the closing }}")
+            return rows
+        elif "\r" in line:
+            raise DataError(f"{place}: a carriage return stands inside the line")
+        elif line:
+            key, cells = read_row(line, place)
+            rows[key] = Row(number, cells)
+    raise DataError(f'{name}:{max(len(lines), 1)}: the file ends without the line "}}"')
+
+
 def read_module(path):
-    """The rows of a module by id (as text); of a repeated id, the later row."""
     if not path.is_file():
         raise DataError(f"{path.name}: is missing from {path.parent.name}")
-    lines = path.read_text(encoding="utf-8-sig").rstrip().split("\n")
-    if lines[0] != "return {" or lines[-1] != "}":
-        raise DataError(f'{path.name}: must begin with the line "return {{" and end with the line "}}"')
-    rows = {}
-    for number, line in enumerate(lines[1:-1], 2):
-        if not line:
-            continue
-        place = f"{path.name}:{number}"
-        match = ROW_LINE.fullmatch(line)
-        if not match:
-            raise DataError(f"{place}: expected a tab and key_<id> = {{<cells>}};")
-        row = Row(number, read_cells(match["cells"], place))
-        if str(row.cell(0)) != match["key"]:
-            raise DataError(f"{place}: key_{match['key']} differs from the row's first cell")
-        rows[match["key"]] = row
-    return rows
+    return parse_module(path.read_bytes(), path.name)
 
 
 def module_text(rows):

@@ -39,6 +39,7 @@ def read_folder(folder):
 
 def china_modules(data, tables, international):
     left_out = {name for _, name in meaningful_lines(data / "tables" / "international-only.txt")}
+    left_out.update(name for name, table in tables.items() if table.international_only)
     left_out.update(map(table_check.language_module, LANGUAGES))
     modules = {name: content for name, content in international.items() if name not in left_out}
     if chinese := international.get(table_check.language_module("cn")):
@@ -66,7 +67,10 @@ def check(arguments, tables):
     tally = []
     if faults := list(table_check.faults(arguments.data, tables, tally)):
         raise DataError("\n".join(faults))
-    print(f"{len(tables)} tables are sound; {tally[0]} ids name rows that are there")
+    held, form_only = tally
+    unread = sum(not table.read_by_client for table in tables.values())
+    print(f"{len(tables)} tables are sound; {held} ids name rows that are there; {form_only} text ids "
+          f"of the {unread} tables that the client does not read are checked for their form only")
 
 
 def main():

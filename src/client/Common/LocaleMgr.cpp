@@ -25,7 +25,7 @@ std::optional<std::string> textAtOffset(const TextToken& token, const TextParam&
 std::string LocaleMgr::getStr(const Cell& textId, const TextParams& params) {
   const auto number = strings::toNumber(textId.text());
   const auto row = StcMgr::getLanguageVo(number ? Cell(*number) : textId);
-  return row ? format(row->text, params) : "language:" + textId.text();
+  return row ? format(row->text.text(), params) : "language:" + textId.text();
 }
 
 std::string LocaleMgr::format(std::string_view storedText, const TextParams& params) {

@@ -53,12 +53,16 @@ std::optional<std::vector<StcMgr::Field>> StcMgr::pairedByPosition(
 }
 
 std::optional<Row> StcMgr::findOrWarn(std::string_view tablename, const Cell& id) {
-  const std::optional<Row> row = moduleOf(tablename).find(id.text());
+  const TableModule* table = registeredModule(tablename);
+  if (!table) return std::nullopt;
+  const std::optional<Row> row = table->find(id.text());
   if (!row) logWarn("ID error: No ", id.text(), " in Table [", tablename, "]");
   return row;
 }
 
 std::vector<Row> StcMgr::select(std::string_view tbName, const std::vector<Field>& values) {
+  const TableModule* table = registeredModule(tbName);
+  if (!table) return {};
   const auto columns = columnsOf(tbName);
   std::vector<std::pair<size_t, Cell>> wanted;
   for (const auto& [name, value] : values) {
@@ -67,10 +71,9 @@ std::vector<Row> StcMgr::select(std::string_view tbName, const std::vector<Field
     wanted.emplace_back(column - columns.begin(), value);
   }
 
-  const TableModule& table = moduleOf(tbName);
   std::vector<Row> rows;
-  for (size_t index = 0; index < table.size(); ++index) {
-    const Row row = table.row(index);
+  for (size_t index = 0; index < table->size(); ++index) {
+    const Row row = table->row(index);
     const auto held = [&](const auto& want) { return row.holds(want.first, want.second); };
     if (std::ranges::all_of(wanted, held)) rows.push_back(row);
   }
@@ -79,8 +82,14 @@ std::vector<Row> StcMgr::select(std::string_view tbName, const std::vector<Field
 
 std::span<const std::string_view> StcMgr::columnsOf(std::string_view tablename) const {
   const auto type = std::ranges::lower_bound(VOTypes, tablename, {}, &VOType::tableName);
-  if (type == VOTypes.end() || type->tableName != tablename) return {};
+  if (type == VOTypes.end() || type->tableName != tablename || !type->registeredIn(isCN_)) return {};
   return isCN_ ? type->columns : type->columns.first(type->columns.size() - type->chinaOnlyColumns);
+}
+
+const TableModule* StcMgr::registeredModule(std::string_view tablename) {
+  if (!columnsOf(tablename).empty()) return &moduleOf(tablename);
+  logWarn("No table is named [", tablename, "]");
+  return nullptr;
 }
 
 const TableModule& StcMgr::moduleOf(std::string_view tablename) {

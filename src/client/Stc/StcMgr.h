@@ -40,7 +40,8 @@ class StcMgr : public Single<StcMgr>, public StcAccessors {
 
   template <class Vo>
   static bool has(const Cell& id) {
-    return get().moduleOf(Vo::STC_NAME).find(id.text()).has_value();
+    const TableModule* table = get().registeredModule(Vo::STC_NAME);
+    return table && table->find(id.text()).has_value();
   }
 
   // Every record, in the order of the file.
@@ -88,6 +89,8 @@ class StcMgr : public Single<StcMgr>, public StcAccessors {
   std::optional<Row> findOrWarn(std::string_view tablename, const Cell& id);
   std::vector<Row> select(std::string_view tbName, const std::vector<Field>& values);
   std::span<const std::string_view> columnsOf(std::string_view tablename) const;
+  // Warns and gives nothing for a table that the edition does not register.
+  const TableModule* registeredModule(std::string_view tablename);
   const TableModule& moduleOf(std::string_view tablename);
   std::string languageCode();
 

@@ -26,6 +26,45 @@ struct StoredCell {
   std::string_view text;
 };
 
+// Whether the bytes are well-formed UTF-8: no stray continuation byte, no overlong form, no surrogate,
+// nothing beyond U+10FFFF.
+bool isUtf8(std::string_view text) {
+  for (size_t at = 0; at < text.size();) {
+    const auto byte = [&](size_t offset) { return static_cast<unsigned char>(text[at + offset]); };
+    const unsigned char lead = byte(0);
+    size_t length = 0;
+    unsigned char low = 0x80;  // the range of the byte after the lead, which rules out the bad forms
+    unsigned char high = 0xBF;
+    if (lead < 0x80) {
+      length = 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (at + length > text.size()) return false;
+    for (size_t offset = 1; offset < length; ++offset) {
+      const unsigned char next = byte(offset);
+      if (next < (offset == 1 ? low : 0x80) || next > (offset == 1 ? high : 0xBF)) return false;
+    }
+    at += length;
+  }
+  return true;
+}
+
+// The text of a cell as a row key writes it; a row without cells has the id 0.
+std::string keyOf(const StoredCell& cell) {
+  return cell.isText ? std::string(cell.text) : std::to_string(cell.number);
+}
+
 // Markup may end a text with "]", so the closing pair is the one before a comma or the row's end.
 std::string_view takeText(std::string_view& cells) {
   for (size_t end = cells.find(kTextEnd); end != kNowhere; end = cells.find(kTextEnd, end + 1)) {
@@ -110,6 +149,8 @@ TableModule::TableModule(std::string text, std::string_view fileName) : text_(st
         if (rest.find_first_not_of(" \t\r\n") != kNowhere) throw TableError("text follows the closing }");
         return;
       }
+      // A line ends with a line feed, perhaps after a carriage return; a text holds neither.
+      if (line.find('\r') != kNowhere) throw TableError("a carriage return stands inside the line");
       if (!line.empty()) addRow(line);
     }
     throw TableError("the file ends without the line \"}\"");
@@ -150,8 +191,16 @@ void TableModule::addRow(std::string_view line) {
   const bool closed = cells.ends_with(kRowEnd);
   if (closed) cells.remove_suffix(kRowEnd.size());
   // Every cell is walked once here, so that reading a row later cannot fail.
-  for (std::string_view unchecked = cells; !unchecked.empty();) takeCell(unchecked);
+  std::optional<StoredCell> first;
+  for (std::string_view unchecked = cells; !unchecked.empty();) {
+    const StoredCell cell = takeCell(unchecked);
+    if (cell.isText && !isUtf8(cell.text)) throw TableError("text cell is not UTF-8");
+    if (!first) first = cell;
+  }
   if (!closed) throw TableError("row is not closed with };");
+  if (id != keyOf(first.value_or(StoredCell{}))) {
+    throw TableError(host::concat("key_", id, " differs from the row's first cell"));
+  }
 
   uint32_t& entry = slots_[slotOf(id)];
   if (entry != 0) {

@@ -26,6 +26,8 @@ class Row {
   explicit Row(std::string_view cells) : rest_(cells) {}
 
   Cell next();
+  // Whether every cell that the row stores has been read.
+  bool atEnd() const { return rest_.empty(); }
   // Whether the cell that lies `column` places ahead equals the value, without building the cell.
   bool holds(size_t column, const Cell& value) const;
 

@@ -44,7 +44,7 @@ struct Climb {
     boxesOpened = 0;
     offers.clear();
     if (floor.kind != kBuffFloor) return;
-    std::istringstream prices(floor.jiage);
+    std::istringstream prices(floor.jiage.text());
     for (std::string price; std::getline(prices, price, '|');) {
       proto::ShenYuanBuff& offer = offers.emplace_back();
       offer.set_id(std::ssize(offers));

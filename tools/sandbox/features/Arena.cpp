@@ -30,12 +30,14 @@ struct Standing {
 
 // A condition such as "1|23:0:2;2|12" asks for a score of 2 and level 12.
 int64_t scoreNeeded(const StcSwapActionVo& action) {
-  const std::string first = action.condition.substr(0, action.condition.find(';'));
+  const std::string condition = action.condition.text();
+  const std::string first = condition.substr(0, condition.find(';'));
   return client::Cell(first.substr(first.rfind(':') + 1)).number();
 }
 
 int64_t levelNeeded(const StcSwapActionVo& action) {
-  return client::Cell(action.condition.substr(action.condition.rfind('|') + 1)).number();
+  const std::string condition = action.condition.text();
+  return client::Cell(condition.substr(condition.rfind('|') + 1)).number();
 }
 
 bool canClaim(Session& session, const StcSwapActionVo& action) {

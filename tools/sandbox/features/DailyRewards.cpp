@@ -18,7 +18,7 @@ struct SignIns {
 };
 
 bool servesLevel(const StcSigninRewardVo& row, int level) {
-  const std::string& band = row.levelPara;
+  const std::string band = row.levelPara.text();
   return std::stoi(band) <= level && level <= std::stoi(band.substr(band.find(':') + 1));
 }
 

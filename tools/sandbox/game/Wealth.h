@@ -1,11 +1,13 @@
 // Amounts of anything that can be owned, and how the tables' cost strings and drop groups become them.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <random>
 #include <string_view>
 #include <vector>
 
+#include "client/Stc/Cell.h"
 #include "proto/item.pb.h"
 
 namespace sandbox {
@@ -36,6 +38,11 @@ enum class Diamonds { PriceId, Plain };
 
 // "20:60114:55|3:0:10201". The text "0" gives nothing.
 Amounts parseCost(std::string_view text, Diamonds diamonds = Diamonds::PriceId);
+// A cost cell of a table, which holds the number 0 where there is no cost.
+// Only a cell itself takes this path: a text would convert to one.
+inline Amounts parseCost(const std::same_as<client::Cell> auto& cell, Diamonds diamonds = Diamonds::PriceId) {
+  return parseCost(cell.text(), diamonds);
+}
 
 // Each part of the group drops by its chance, and gives one of its entries by their weights.
 Amounts rollDrop(int64_t dropGroupId, std::mt19937& random);

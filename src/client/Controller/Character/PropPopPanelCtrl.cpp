@@ -79,7 +79,7 @@ void PropPopPanelCtrl::ShowGear(const WealthVo& gear) {
   const auto itemVo = gear.getItemVo();
   if (!itemVo) return;
   const auto name = StcMgr::getLanguageVo(itemVo->name);
-  Label_Name.setText(name ? name->text : "name");
+  Label_Name.setText(name ? name->text.text() : "name");
   UIInterface::SetSpriteName(Sprite_item, "items", concat(itemVo->icon));
   ShowQuality(Label_Name, itemVo->quality);
   ShowQuality(Sprite_Quality, itemVo->quality);

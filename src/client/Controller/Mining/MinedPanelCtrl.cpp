@@ -96,7 +96,7 @@ void MinedPanelCtrl::ShowYields(const Item_MinedRender& card, int kind) {
   const auto row = MineRules::rowOf(*area_, kind);
   if (!row) return;
   card.Label_Reward1.setText(perHour(row->earning));
-  const WealthVo extra = WealthUtil::parseCostStr(row->extra_item);
+  const WealthVo extra = WealthUtil::parseCostStr(row->extra_item.text());
   if (extra.kind != WealthConsts::NONE) return card.Label_Reward2.setText(perHour(extra.showCount()));
   card.Sprite_RewardIcon2.setActive(false);
   card.Label_Reward2.setText("");

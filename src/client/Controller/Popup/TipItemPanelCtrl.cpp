@@ -63,7 +63,7 @@ void TipItemPanelCtrl::ShowItem(const StcItemVo& item) {
   Label_Content.setText(optionalText(item.desc));
   Label_UseLevel.setText(useLevelText(item.need_level));
   Label_GetContent.setText(optionalText(item.get_point_des));
-  ShowPrice(item.sell_price);
+  ShowPrice(item.sell_price.text());
 }
 
 void TipItemPanelCtrl::ShowOtherWealth() {

@@ -116,7 +116,7 @@ SignPanel::Item_Sign SignPanelCtrl::AddDayCard(const StcSigninRewardVo& day,
                                                const std::string& caption) const {
   const auto card = CreateItem<Item_Sign>();
   card.Label_on.setText(caption);
-  showReward(card.Sprite_icon, card.Label_snum, WealthUtil::parseCostStr(day.reward));
+  showReward(card.Sprite_icon, card.Label_snum, WealthUtil::parseCostStr(day.reward.text()));
   card.Sprite_vip.setActive(day.viplimit != 0);
   card.Label_vip.setText(concat("V", day.viplimit, LocaleMgr::getStr(Text::VipDoubles)));
   return card;
@@ -136,7 +136,7 @@ void SignPanelCtrl::onSignInReq(const proto::SignInRes& result) {
   ShowSigned();
 
   const StcSigninRewardVo& today = *calendar.todayReward;
-  WealthVo reward = WealthUtil::parseCostStr(today.reward);
+  WealthVo reward = WealthUtil::parseCostStr(today.reward.text());
   if (PlayerModel::get().vipNum >= today.viplimit)
     reward.count = saturating::multiply(reward.count, today.vipmulti);
   Alert::showGetItemsDisplayPanel({reward});

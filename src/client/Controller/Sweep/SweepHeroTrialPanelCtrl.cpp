@@ -69,7 +69,7 @@ void SweepHeroTrialPanelCtrl::TiralEnterNodeCpl(const proto::HeroPracticeEnterNo
 void SweepHeroTrialPanelCtrl::CountTrial(const proto::HeroPracticeType& trial, int difficulty) {
   // A difficulty newer than our tables cannot be previewed, but the server can still sweep it.
   if (const auto row = StcMgr::getHeropracticeNanduVo(difficulty))
-    AddRewards(WealthUtil::costStrToArr(row->winreward));
+    AddRewards(WealthUtil::costStrToArr(row->winreward.text()));
   if (trial.challengetimes() <= 0) return;
   proto::HeroPracticeSaoDangReq& request = trialCanSweepIds_.emplace_back();
   request.set_nanduid(difficulty);

@@ -39,7 +39,7 @@ std::vector<NpcPropVo> starExtras(const StcEquipAddStarVo& reached) {
   std::vector<NpcPropVo> extras;
   for (int64_t star = 1; star <= reached.star; ++star) {
     if (const auto row = StcMgr::getEquipAddStarVo(reached.id - reached.star + star))
-      extras = ArrayUtils::concat(extras, NPCPropUtil::parsePropArr(row->extra_property));
+      extras = ArrayUtils::concat(extras, NPCPropUtil::parsePropArr(row->extra_property.text()));
   }
   return extras;
 }
@@ -49,7 +49,7 @@ std::vector<NpcPropVo> starExtras(const StcEquipAddStarVo& reached) {
 Details strengthening(const proto::Item& item, const StcItemVo& itemVo) {
   const auto strength = StcMgr::getEquipStrengthVo(item.strengthid());
   if (!strength) return {};
-  const std::vector<NpcPropVo> growth = NPCPropUtil::parsePropArr(strength->add_growth);
+  const std::vector<NpcPropVo> growth = NPCPropUtil::parsePropArr(strength->add_growth.text());
   Details details{Level{strength->level, defined("EQUIP_STRENGTH_MAXLV")}, {}, {}};
   for (const int propId : NPCPropConsts::baseProp5List) {
     const double base = itemVo.fieldNamed(*NPCPropConsts::basePropStcNpcFieldNameLib(propId))->decimal();
@@ -64,8 +64,8 @@ Section refining(const proto::Item& item) {
   if (item.jinglianid() == 0) return std::nullopt;
   const auto refined = StcMgr::getEquipJinglianVo(item.jinglianid());
   if (!refined) return Details{};
-  const std::vector<NpcPropVo> growth = NPCPropUtil::parsePropArr(refined->add_growth);
-  if (strings::isNull(refined->add_growth) || growth.empty()) return std::nullopt;
+  const std::vector<NpcPropVo> growth = NPCPropUtil::parsePropArr(refined->add_growth.text());
+  if (strings::isNull(refined->add_growth.text()) || growth.empty()) return std::nullopt;
   Details details{Level{refined->level, defined("EQUIP_JINGLIAN_MAXLV")}, {}, {}};
   for (const NpcPropVo& prop : growth)
     details.attributes.push_back({prop.propId, prop.oriValue, std::nullopt});
@@ -111,7 +111,7 @@ Section engraving(const proto::BaoWu& treasure) {
   const auto row = StcMgr::getVoByMultiColumnValue<StcBaowuKeyinVo>(
       {{"level", treasure.keyin()}, {"itemid", treasure.baseid()}});
   if (!row) return Details{};
-  return Details{std::nullopt, attributesOf(NPCPropUtil::parsePropArr(row->add_attr)), {}};
+  return Details{std::nullopt, attributesOf(NPCPropUtil::parsePropArr(row->add_attr.text())), {}};
 }
 
 }  // namespace client::GearDetails

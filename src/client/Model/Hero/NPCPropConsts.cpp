@@ -58,7 +58,7 @@ std::optional<std::string_view> basePropStcNpcFieldNameLib(int propId) {
 
 std::string getLocaleName(int propId) {
   const auto row = StcMgr::getLanguageVo(int64_t{LocaleConsts::CARDINAL_NPC_PROP_NAME_LONG} + propId);
-  return row ? row->text : "";
+  return row ? row->text.text() : "";
 }
 
 std::string showValue(double value, std::string_view prefix) {

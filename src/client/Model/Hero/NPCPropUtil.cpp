@@ -14,7 +14,7 @@ constexpr std::string_view kNoAttribute = "0";
 
 // The attribute at a position of a star's list; "0" and a missing piece give id 0 and value 0.
 NpcPropVo stepGain(const StcEquipAddStarVo& star, std::size_t position) {
-  const auto pieces = strings::split(star.property, LocaleConsts::SplitHLine);
+  const auto pieces = strings::split(star.property.text(), LocaleConsts::SplitHLine);
   return position < pieces.size() ? parseStr(pieces[position]) : NpcPropVo{};
 }
 
@@ -62,7 +62,7 @@ std::vector<NpcProp2Vo> parseTwoPropArr(const std::vector<NpcPropVo>& current,
 std::vector<NpcPropVo> parseStarArrStr(const StcEquipAddStarVo& star, int64_t starExp,
                                        std::string_view prefix) {
   std::vector<NpcPropVo> props;
-  const auto pieces = strings::split(star.property, LocaleConsts::SplitHLine);
+  const auto pieces = strings::split(star.property.text(), LocaleConsts::SplitHLine);
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     NpcPropVo prop = parseStr(pieces[i], prefix);
     if (pieces[i] == kNoAttribute) {

@@ -46,7 +46,7 @@ HorseConsts HorseModel::stateOf(const StcSaddlehorseVo& horse) const {
   if (isActivated(horse.id)) return HORSE_SELECT_CHANGE_ACTIVATED;
   if (horse.prev > 0 && !isActivated(horse.prev)) return HORSE_SELECT_CHANGE_NEEDPRE;
   if (getRank(masterLevel) < horse.rank) return HORSE_SELECT_CHANGE_NEEDMASTER;
-  const WealthVo cost = WealthUtil::parseCostStr(horse.item);
+  const WealthVo cost = WealthUtil::parseCostStr(horse.item.text());
   if (BagModel::get().getStcCount(cost.sid) < cost.count) return HORSE_SELECT_CHANGE_NEEDITEM;
   return HORSE_SELECT_CHANGE_CANACTIVATE;
 }

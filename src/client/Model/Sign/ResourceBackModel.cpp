@@ -19,7 +19,8 @@ int countOf(const google::protobuf::RepeatedPtrField<proto::RetrivalCount>& coun
 }  // namespace
 
 int64_t Retrieval::price(RetrievalPayment payment) const {
-  const std::string& cost = payment == RetrievalPayment::Gold ? record.gold_price : record.diamond_price;
+  const std::string cost =
+      (payment == RetrievalPayment::Gold ? record.gold_price : record.diamond_price).text();
   return saturating::multiply(WealthUtil::parseCostStr(cost).count, mySignMaxNum);
 }
 

@@ -16,7 +16,7 @@ using Calendar = std::vector<StcSigninRewardVo>;
 constexpr int kMonthsPerYear = 12;
 
 bool servesLevel(const StcSigninRewardVo& row, int level) {
-  const auto band = strings::split(row.levelPara, LocaleConsts::SplitColon);
+  const auto band = strings::split(row.levelPara.text(), LocaleConsts::SplitColon);
   return band.size() >= 2 && Cell(band[0]).number() <= level && level <= Cell(band[1]).number();
 }
 

@@ -23,7 +23,7 @@ constexpr std::size_t kMostRewardsInBlock = 200;
 
 // The condition "1|23:0:2;2|12" ends with the level.
 int64_t levelOf(const StcSwapActionVo& action) {
-  return Cell(strings::split(action.condition, LocaleConsts::SplitHLine).back()).number();
+  return Cell(strings::split(action.condition.text(), LocaleConsts::SplitHLine).back()).number();
 }
 
 }  // namespace
