@@ -118,13 +118,13 @@ class View:
         return fields, bindings
 
     def item_struct(self, item):
-        fields, bindings = self.members(item, "root", "    ")
+        fields, bindings = self.members(item, "m_OPLogicBase", "    ")
         return [
             f"  struct {item.name} : UIItemBase<host::{item.root_kind}> {{",
             f'    static constexpr std::string_view kName = "{item.name}";',
             f'    static constexpr std::string_view kUIName = "{self.screen.name}";',
             f"    {item.name}() = default;",
-            f"    explicit {item.name}(const host::Object& clone) {{ root = clone.as<host::{item.root_kind}>(); }}",
+            f"    explicit {item.name}(const host::Object& clone) {{ m_OPLogicBase = clone.as<host::{item.root_kind}>(); }}",
             "    void Init(std::string_view uiName, std::string_view itemName) {",
             "      UIItemBase::Init(uiName, itemName);", "      BindWidgets();", "    }",
             "    // Inside the clone.", "    void BindWidgets() {", *bindings, "    }", *fields, "  };", "",

@@ -48,7 +48,7 @@ class Widgets : public rig::ClientTest {
 struct Item_Row : UIItemBase<host::Widget> {
   static constexpr std::string_view kName = "Item_Row";
   static constexpr std::string_view kUIName = "Test";
-  explicit Item_Row(const host::Object& clone) { root = clone.as<host::Widget>(); }
+  explicit Item_Row(const host::Object& clone) { m_OPLogicBase = clone.as<host::Widget>(); }
 };
 
 TEST_F(Widgets, ABrokenAssetGivesOneErrorWithItsPlace) {
@@ -87,9 +87,9 @@ TEST_F(Widgets, LayoutsCanBeReadRightAfterAChange) {
              Template { name: "Item_Row"; Widget { width: 40; height: 30 } } }
     })");
   const auto rows = UIInterface::OnCreateItems<Item_Row>(root, 3);
-  EXPECT_EQ(rows[2].root.position(), (Vec3{0, -40}));
+  EXPECT_EQ(rows[2].m_OPLogicBase.position(), (Vec3{0, -40}));
   rows[0].SetVisible(false);
-  EXPECT_EQ(rows[2].root.position(), (Vec3{50, 0}));
+  EXPECT_EQ(rows[2].m_OPLogicBase.position(), (Vec3{50, 0}));
 
   const auto text = root.find("Text").as<host::Label>();
   text.setText("one\ntwo\nthree");

@@ -44,7 +44,8 @@ void ActivityExchangePopCtrl::UpdateWealth() {
 std::vector<ActivityExchangePop::Item_WealthRender> ActivityExchangePopCtrl::AddIcons(
     std::size_t count, const host::Grid& grid) const {
   std::vector<Item_WealthRender> icons;
-  while (icons.size() < count) icons.emplace_back(CreateItem<Item_WealthRender>()).root.setParent(grid);
+  while (icons.size() < count)
+    icons.emplace_back(CreateItem<Item_WealthRender>()).m_OPLogicBase.setParent(grid);
   return icons;
 }
 

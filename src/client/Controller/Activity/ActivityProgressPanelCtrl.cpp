@@ -82,7 +82,7 @@ void ActivityProgressPanelCtrl::ClearEventListener() {
 void ActivityProgressPanelCtrl::Dispose() {
   ClearEventListener();
   for (const Row& row : std::exchange(progressRenders_, {})) {
-    ActivityPool::get().RemoveItem(name(), Item_Render::kName, row.item.root);
+    ActivityPool::get().RemoveItem(name(), Item_Render::kName, row.item.m_OPLogicBase);
     ReturnIcons(row.item.Grid_Left);
     ReturnIcons(row.item.Grid_Right);
   }
@@ -120,7 +120,7 @@ void ActivityProgressPanelCtrl::UpdateProgressWVo(const std::vector<WealthVo>& w
   for (const WealthVo& entry : wealth) {
     const auto icon = ActivityPool::get().CreateItem<Item_WealthRender>(name(), gameObject_);
     UpdateWealthRender(icon, entry, amounts);
-    icon.root.setParent(grid);
+    icon.m_OPLogicBase.setParent(grid);
     icon.SetVisible(true);
   }
 }
@@ -158,7 +158,7 @@ void ActivityProgressPanelCtrl::SetNormalType() {
 
 void ActivityProgressPanelCtrl::AddProgressRender(const ActivityInfoVo& vo) {
   const auto item = ActivityPool::get().CreateItem<Item_Render>(name(), gameObject_);
-  item.root.setParent(Trans_Normal);
+  item.m_OPLogicBase.setParent(Trans_Normal);
   item.SetVisible(true);
   OnTap(item.Button_GetReward, [this, vo] { OnBtnFunc(vo); });
   progressRenders_.push_back({item, vo});

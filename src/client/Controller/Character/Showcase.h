@@ -18,7 +18,7 @@ class Showcase : public Subscriber {
   template <class Item>
   void AddTile(const Item& tile, const std::string& atlas, int64_t icon) {
     UIInterface::SetSpriteName(tile.Sprite_icon, atlas, concat(icon));
-    OnTap(tile.root, [this, position = selectionFrames_.size()] { OnTileTap(position); });
+    OnTap(tile.m_OPLogicBase, [this, position = selectionFrames_.size()] { OnTileTap(position); });
     selectionFrames_.push_back(tile.Sprite_IconSelect);
   }
 

@@ -74,7 +74,7 @@ void GameChatWindowCtrl::OnClose() {
 
 void GameChatWindowCtrl::CreateFaces() {
   for (int number = 1; number <= ChatUtils::kFaces; ++number) {
-    const host::Sprite face = CreateItem<Item_Face>().root;
+    const host::Sprite face = CreateItem<Item_Face>().m_OPLogicBase;
     face.setSpriteName(strings::addZeorFront(concat(number), host::kFaceDigits));
     OnTap(face, [this, face] { OnFaceClickHandler(face); });
   }
@@ -88,9 +88,9 @@ void GameChatWindowCtrl::CreateTabs() {
   for (const int groupId : channels_) {
     const auto tab = CreateItem<Item_Tab>();
     tab.Label_TabName.setText(consts.channelGroupLib.at(groupId).name);
-    tab.root.setValue(channelTabs_.empty());
-    OnTap(tab.root, [this, root = tab.root] { OnTabClickHandler(root); });
-    channelTabs_.push_back(tab.root);
+    tab.m_OPLogicBase.setValue(channelTabs_.empty());
+    OnTap(tab.m_OPLogicBase, [this, root = tab.m_OPLogicBase] { OnTabClickHandler(root); });
+    channelTabs_.push_back(tab.m_OPLogicBase);
   }
   DoSelTab(1);
 }

@@ -41,8 +41,8 @@ void GamePlayPanelCtrl::AddFuncBtn(int featureId, ScreenName<int> screen) {
   card.Label_Func.setText(LocaleMgr::getStr(nameTextOf(featureId)));
   card.Label_Func.setColor(isOpen ? ColorLib::C_WHITE : ColorLib::C_GRAY);
   card.Label_IsOpen.setText(isOpen ? "" : LocaleMgr::getStr(Text::ModeOpensAtLevel, {level}));
-  card.root.setEnabled(isOpen);
-  if (isOpen) OnTap(card.root, [=, this] { OnFuncBtnClickHandler(featureId, screen); });
+  card.m_OPLogicBase.setEnabled(isOpen);
+  if (isOpen) OnTap(card.m_OPLogicBase, [=, this] { OnFuncBtnClickHandler(featureId, screen); });
 }
 
 // The grid stays open beneath the mode's screen.

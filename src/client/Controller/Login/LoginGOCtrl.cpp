@@ -119,10 +119,10 @@ void LoginGOCtrl::AddServerListItem(std::size_t index) {
   if (!item.value) return;
 
   const CharacterRecord& character = *item.value;
-  item.root.setName(concat(Item_ServerList::kName, character.level));
+  item.m_OPLogicBase.setName(concat(Item_ServerList::kName, character.level));
   item.Label_ServerName.setText(host::escapeMarkup(character.serverName));
   item.Label_UserName.setText(concat(host::escapeMarkup(character.name), "  Lv.", character.level));
-  OnTap(item.root, [this, index] { EnterServerHandle(index); });
+  OnTap(item.m_OPLogicBase, [this, index] { EnterServerHandle(index); });
 }
 
 // The China edition's records have been read into the same shape.

@@ -130,7 +130,7 @@ void SignPanelCtrl::ShowSigned() const {
 void SignPanelCtrl::signHandle() { Network::Send(CMD::SIGN_IN); }
 
 void SignPanelCtrl::onSignInReq(const proto::SignInRes& result) {
-  if (!result.success() || !todayCard_.root) return;
+  if (!result.success() || !todayCard_.m_OPLogicBase) return;
   SignAndRetrieveModel& calendar = SignAndRetrieveModel::get();
   calendar.signInState = true;
   ShowSigned();
@@ -163,7 +163,7 @@ void SignPanelCtrl::UpdataResourceBackView() {
 
 void SignPanelCtrl::AddRetrievalRow(const Retrieval& offer, int position) {
   const auto row = CreateItem<Item_Retrieve>();
-  row.root.setName(concat(Item_Retrieve::kName, position));
+  row.m_OPLogicBase.setName(concat(Item_Retrieve::kName, position));
   row.Label_Name.setText(LocaleMgr::getStr(LocaleConsts::CARDINAL_MODULE_NAME + offer.mySignKey));
   row.Sprite_icon.setSpriteName(concat(offer.mySignKey));
   row.Label_CostGold.setText(concat(offer.price(RetrievalPayment::Gold)));

@@ -118,7 +118,7 @@ class SweepScreen : public View {
   // Takes a block off the screen; the others stay where they are until the next one comes.
   void RemoveRewardItem(host::Object block) {
     if (!block) return;
-    std::erase_if(renderItems_, [&](const Block& shown) { return shown.root == block; });
+    std::erase_if(renderItems_, [&](const Block& shown) { return shown.m_OPLogicBase == block; });
     block.destroyImmediate();
   }
 
@@ -126,7 +126,7 @@ class SweepScreen : public View {
   void ShowPreview(const std::string& caption) {
     RemovePreview();
     AddNewRewardsItem(caption);
-    previewItem_ = renderItems_.back().root;
+    previewItem_ = renderItems_.back().m_OPLogicBase;
   }
   void RemovePreview() { RemoveRewardItem(std::exchange(previewItem_, {})); }
 
@@ -178,7 +178,7 @@ class SweepScreen : public View {
     for (const Block& block : renderItems_) heights.push_back(block.Sprite_Bg.height());
     double offset = 0;
     for (std::size_t index = renderItems_.size(); index-- > 0;) {
-      renderItems_[index].root.setPosition({0, -offset});
+      renderItems_[index].m_OPLogicBase.setPosition({0, -offset});
       offset += heights[index] + kBlockGap;
     }
   }

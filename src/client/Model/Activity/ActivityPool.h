@@ -23,7 +23,7 @@ class ActivityPool : public Single<ActivityPool> {
     Pool& pool = poolOf(uiName, Item::kName);
     if (pool.hidingPool.empty()) {
       const Item item = makeOne<Item>(bindUIBase);
-      pool.usingPool.push_back(item.root);
+      pool.usingPool.push_back(item.m_OPLogicBase);
       return item;
     }
     pool.usingPool.push_back(pool.hidingPool.front());
@@ -39,7 +39,7 @@ class ActivityPool : public Single<ActivityPool> {
   template <class Item>
   void PreloadItem(std::string_view uiName, const host::Object& bindUIBase, int count) {
     Pool& pool = poolOf(uiName, Item::kName);
-    for (int made = 0; made < count; ++made) park(pool, makeOne<Item>(bindUIBase).root);
+    for (int made = 0; made < count; ++made) park(pool, makeOne<Item>(bindUIBase).m_OPLogicBase);
   }
 
   // Leave alone what the pool has not handed out under these names.

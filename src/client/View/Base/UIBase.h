@@ -65,10 +65,10 @@ struct UIItemBase {
     if (!m_bindUIBase) m_bindUIBase = openScreen(uiName);
     logWarn(UIInterface::kItemMade, itemName);
   }
-  void SetVisible(bool visible) const { root.setActive(visible); }
+  void SetVisible(bool visible) const { m_OPLogicBase.setActive(visible); }
 
-  std::string_view name;  // the template's
-  RootKind root;
+  std::string_view name;   // the template's
+  RootKind m_OPLogicBase;  // the clone
   const UIBase* m_bindUIBase = nullptr;
 };
 

@@ -24,7 +24,7 @@ class UIInterface : public Single<UIInterface>, public Subscriber {
         Item& item = items.emplace_back(owner.cloneItem(Item::kName));
         item.m_bindUIBase = bindUIBase;
         item.Init(Item::kUIName, Item::kName);
-        if (w != 0 || h != 0) item.root.setPosition({column * w, row * h});
+        if (w != 0 || h != 0) item.m_OPLogicBase.setPosition({column * w, row * h});
       }
     }
     return items;
