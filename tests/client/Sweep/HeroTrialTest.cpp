@@ -114,6 +114,28 @@ TEST_F(HeroTrial, ATapBeforeTheCountsSaysWhyAndAsksForThemAfterARefusal) {
   EXPECT_THAT(Amounts(), ElementsAre("7"));
 }
 
+TEST_F(HeroTrial, ASecondInfoCountsAgainAndATapWaitsForTheWholeQueue) {
+  OpenWithTypes(1);
+  Receive(kInfo, "infos { typeid: 100 ChallengeTimes: 1 } infos { typeid: 200 ChallengeTimes: 1 }");
+  Receive(kNode, "nanduinfos { id: 105 state: 1 }");
+  TapSweep();
+  EXPECT_THAT(TakeSent(), ElementsAre(7202, 7202));
+  EXPECT_EQ(TextOf("FloatUI"), "The server is busy. Please try again shortly.");
+  EXPECT_EQ(Button(), "Sweep");
+
+  Receive(kNode, "nanduinfos { id: 203 state: 1 }");
+  EXPECT_THAT(Captions(), ElementsAre("Reward Preview"));
+  EXPECT_THAT(Amounts(), ElementsAre("150000", "11"));
+  TapSweep();
+  Receive(kSweep, "rewards { dropType: 1 count: 7 } totaltimes: 1");
+  Receive(kSweep, "rewards { dropType: 1 count: 8 } totaltimes: 1");
+  EXPECT_THAT(Sent(kSweep),
+              ElementsAre(Holds("nanduid: 105 typeid: 100"), Holds("nanduid: 203 typeid: 200")));
+  EXPECT_THAT(Captions(), ElementsAre("Completed", "Completed"));
+  EXPECT_THAT(Amounts(), ElementsAre("7", "8"));
+  EXPECT_EQ(Remaining(), "Remaining: [ff3000]0/6[-]");
+}
+
 TEST_F(HeroTrial, ABlockAtItsCapStillAddsToTheIconsItShows) {
   OpenWithTypes(1);
   TapSweep();

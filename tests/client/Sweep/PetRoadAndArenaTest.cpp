@@ -61,6 +61,22 @@ TEST_F(PetRoad, WaitsForTheStageThenSweepsOnceForEachCount) {
   EXPECT_THAT(Captions(), ElementsAre("Completed", "Completed"));
 }
 
+TEST_F(PetRoad, ASecondInfoThatAsksForTheStageHoldsTheSweepUntilItComes) {
+  Receive(CMD::GET_PET_WAKEUP_PLAY, "restCounts: 1 curStageId: 10103");
+  Receive(CMD::GET_PET_WAKEUP_PLAY, "restCounts: 2 curStageId: 0");
+  TapSweep();
+  EXPECT_THAT(TakeSent(), ElementsAre(8650, 8656));
+  EXPECT_EQ(TextOf("FloatUI"), "The server is busy. Please try again shortly.");
+  EXPECT_EQ(Button(), "Sweep");
+
+  Receive(CMD::PET_WAKEUP_PLAY_EVALUATE, "stageId: 10203");
+  EXPECT_THAT(Captions(), ElementsAre("Sweep Whisperwood II to earn:"));
+  TapSweep();
+  Succeed(CMD::PET_WAKEUP_PLAY_SAODANG);
+  EXPECT_THAT(Sent(CMD::PET_WAKEUP_PLAY_SAODANG),
+              ElementsAre(Holds("stageId: 10202"), Holds("stageId: 10202")));
+}
+
 TEST_F(PetRoad, ANegativeCountRefusesTheSweep) {
   Receive(CMD::GET_PET_WAKEUP_PLAY, "restCounts: -1 curStageId: 10103");
   TapSweep();

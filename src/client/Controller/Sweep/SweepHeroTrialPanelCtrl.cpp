@@ -30,6 +30,7 @@ void SweepHeroTrialPanelCtrl::StepRefused(int command) {
 
 void SweepHeroTrialPanelCtrl::GetTrialInfoCpl(const proto::HeroPracticeInfoRes& info) {
   if (isInSweep_) return;
+  CountingStarts();
   trialInfos_.assign(info.infos().begin(), info.infos().end());
   trialInfoIndex_ = 1;
   trialCanSweepIds_.clear();

@@ -42,6 +42,7 @@ void SweepPetAwakenRoadPanelCtrl::UpdateCoins() { Label_RewardCount.setText(conc
 
 void SweepPetAwakenRoadPanelCtrl::PetWakeupPlayInfoCpl(const proto::GetPetWakeupPlayRes& info) {
   if (isInSweep_) return;
+  CountingStarts();
   restSweepTimes_ = info.restcounts();
   totalSweepTimes_ = VipModel::getVipValue(kDailySweepsPrivilege).value_or(0).number();
   UpdateLabel();

@@ -67,6 +67,9 @@ class SweepScreen : public View {
     if (!isCounting()) AskForCounts();
     return false;
   }
+  // A mode calls this whenever its counting begins, the first time or again on a later answer, so that
+  // no tap starts a sweep on counts that are only partly in.
+  void CountingStarts() { isCounted_ = false; }
   void CountsArrived() {
     StopWaiting();
     refusalText_.reset();
