@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "client/Model/Horse/HorseUtil.h"
 #include "client/Stc/StcMgr.h"
 #include "client/Stc/VOTypes.h"
 
@@ -141,11 +142,8 @@ TEST(GameData, AMixedColumnAnswersAsItsRowStoresIt) {
   EXPECT_TRUE(StcMgr::getVoByMultiColumnValue<StcAuthorityVo>({{"id", post.normalAuth}}));
 }
 
-// Ten rows to a rank: nine levels that training fills, then the rank's own step, which it does not. The
-// client reads only the rank of a row; the kinds of row are told apart here alone.
+// Ten rows to a rank: nine levels that training fills, then the rank's own step, which it does not.
 TEST(GameData, EveryMasteryRankEndsInItsRankStep) {
-  constexpr int64_t HORSE_JINGTONG_TYPE_LEVEL = 1;
-  constexpr int64_t HORSE_JINGTONG_TYPE_RANK = 2;
   const StcMgr tables(kData, /*isCN=*/false, [] { return "en"; });
   const auto masteries = StcMgr::getHorsejingtongTable();
   ASSERT_FALSE(masteries.empty());
