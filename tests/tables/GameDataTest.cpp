@@ -50,14 +50,12 @@ int countLoadedTables(bool isCN, const std::string& folder, const std::string& l
 
 TEST(GameData, EveryTableOfBothEditionsLoads) {
   constexpr int kShared = 157;
-  constexpr int kWithoutRowsInChina = 23;  // registered by both editions
-  constexpr int kInternationalOnly = 4;
+  constexpr int kInternationalOnly = 27;
   constexpr int kChinaOnly = 1;
-  EXPECT_EQ(std::ssize(VOTypes), kShared + kWithoutRowsInChina + kInternationalOnly + kChinaOnly);
-  EXPECT_EQ(countRegistered(false), kShared + kWithoutRowsInChina + kInternationalOnly);
-  EXPECT_EQ(countRegistered(true), kShared + kWithoutRowsInChina + kChinaOnly);
-  EXPECT_EQ(countLoadedTables(false, "Table", "static_language_en"),
-            kShared + kWithoutRowsInChina + kInternationalOnly);
+  EXPECT_EQ(std::ssize(VOTypes), kShared + kInternationalOnly + kChinaOnly);
+  EXPECT_EQ(countRegistered(false), kShared + kInternationalOnly);
+  EXPECT_EQ(countRegistered(true), kShared + kChinaOnly);
+  EXPECT_EQ(countLoadedTables(false, "Table", "static_language_en"), kShared + kInternationalOnly);
   EXPECT_EQ(countLoadedTables(true, "TableCN", "static_language"), kShared + kChinaOnly);
 }
 

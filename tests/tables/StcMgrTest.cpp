@@ -167,9 +167,9 @@ TEST_F(Tables, TheChinaEditionHasItsOwnFolderAndColumns) {
   EXPECT_FALSE(StcMgr::getFields("../Table/static_signin_reward", 1));
 }
 
-// Soul equipment and rune recipes are the international edition's own, and the level control the China
-// edition's: in the other edition each is answered as a name without a record class, whatever the folder
-// holds.
+// Soul equipment, rune recipes and nicknames are the international edition's own, and the level control the
+// China edition's: in the other edition each is answered as a name without a record class, whatever the
+// folder holds.
 TEST_F(Tables, EachEditionRegistersOnlyItsOwnTables) {
   write("Table/static_derflinger", {"3000100 = {3000100}"});
   write("TableCN/static_derflinger", {"3000100 = {3000100}"});
@@ -191,6 +191,12 @@ TEST_F(Tables, EachEditionRegistersOnlyItsOwnTables) {
   EXPECT_THAT(log_, testing::SizeIs(5));
   for (const char* name : {"static_composite_fuwen", "static_derflinger_effect", "static_derflinger_star"})
     EXPECT_FALSE(StcMgr::getFields(name, 1)) << name;
+
+  // Nor does it register the other tables that only the international edition ships, nicknames among them.
+  log_.clear();
+  write("Table/static_nicheng", {"112 = {112}"});
+  EXPECT_FALSE(StcMgr::getNichengVo(112));
+  EXPECT_THAT(log_, ElementsAre("No table is named [static_nicheng]"));
 }
 
 TEST_F(Tables, ABrokenModuleIsReportedOnceAndAnswersNothing) {

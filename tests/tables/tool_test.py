@@ -10,22 +10,21 @@ PROJECT = Path(__file__).resolve().parents[2]
 
 SOUND_DATA = {
     "tables/forms.tables": (PROJECT / "data/tables/forms.tables").read_text(),
-    "tables/international-only.txt": "static_item\nstatic_global_price\nstatic_shop\n",
     "tables/game.tables": """
 table static_language [client]
   id int
   text text
-table static_item [client]
+table static_item [client] [international]
   id int
   name text_id
   next int->static_item
   price cost
   part pairs->static_item@2
   group int->static_item.next
-table static_global_price [client]
+table static_global_price [client] [international]
   id int
   price int
-table static_shop
+table static_shop [international]
   id int
   goods cost
   label text

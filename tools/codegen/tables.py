@@ -7,7 +7,7 @@ from pathlib import Path
 
 import table_check
 import table_records
-from table_files import (LANGUAGE_TABLE, LANGUAGES, DataError, meaningful_lines, module_text,
+from table_files import (LANGUAGE_TABLE, LANGUAGES, DataError, module_text,
                          read_declarations, read_module)
 
 SIGN_IN_TABLE = "static_signin_reward"
@@ -38,8 +38,7 @@ def read_folder(folder):
 
 
 def china_modules(data, tables, international):
-    left_out = {name for _, name in meaningful_lines(data / "tables" / "international-only.txt")}
-    left_out.update(name for name, table in tables.items() if table.international_only)
+    left_out = {name for name, table in tables.items() if table.international_only}
     left_out.update(map(table_check.language_module, LANGUAGES))
     modules = {name: content for name, content in international.items() if name not in left_out}
     if chinese := international.get(table_check.language_module("cn")):
