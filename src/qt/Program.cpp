@@ -89,9 +89,13 @@ void showWindow(QQuickWindow& window, std::optional<QSize> size) {
 // Pictures, textures and meshes come and go in blocks of hundreds of kilobytes. The C library would raise its
 // threshold for giving such a block pages of its own to the largest one freed, and keep every later one in a
 // heap that does not shrink; a fixed threshold hands each back to the system as soon as it goes.
+// It lies just above the blocks of 144 KiB that Mesa's software driver sets up, over a hundred at a time, for
+// each OpenGL context, including the one that Qt makes only to try out and then drops. In pages of their own
+// they cost a fault on each page touched and go back to the system with that context, so that the heap cannot
+// lend those pages again: the start was some 4% slower for them.
 void returnLargeBlocksWhenFreed() {
 #ifdef __GLIBC__
-  constexpr int kOwnPagesFrom = 128 * 1024;
+  constexpr int kOwnPagesFrom = 160 * 1024;
   mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
 #endif
 }
