@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "client/Model/Horse/HorseUtil.h"
 #include "client/Stc/StcMgr.h"
@@ -176,6 +178,38 @@ TEST(GameData, EveryPieceHasItsStarsInARow) {
         {{"equipId", star.equipId}, {"star", star.star + 1}});
     EXPECT_EQ(star.totalstep == 0, !higher.has_value());
   }
+}
+
+// A position without its blanks, which a reader of the cell ignores.
+std::string withoutBlanks(const Cell& position) {
+  std::string text = position.text();
+  std::erase(text, ' ');
+  return text;
+}
+
+// The three home scenes have the same ten placements, each at a spot of its own in each scene. A
+// placement may add a second point after "|", and some scene has several placements that share one.
+TEST(GameData, EachHomeSceneHasItsOwnPositions) {
+  const StcMgr tables(kData, /*isCN=*/false, [] { return "en"; });
+  for (int n = 0; n < 10; ++n) {
+    std::set<std::string> spots;
+    for (int scene = 0; scene < 3; ++scene) {
+      const StcStageNpcRelationVo placement = StcMgr::getStageNpcRelationVo(100 + 10 * scene + n).value();
+      EXPECT_EQ(placement.stage_id, 10000 + scene);
+      spots.insert(withoutBlanks(placement.position));
+    }
+    EXPECT_EQ(spots.size(), 3u) << "placement " << n;
+  }
+
+  std::map<std::pair<int64_t, std::string>, int> placementsBySecondPoint;
+  for (const StcStageNpcRelationVo& placement : StcMgr::getStageNpcRelationTable()) {
+    const std::string position = withoutBlanks(placement.position);
+    const auto bar = position.find('|');
+    if (bar != std::string::npos && position.substr(0, bar) != "0")
+      ++placementsBySecondPoint[{placement.stage_id, position.substr(bar + 1)}];
+  }
+  EXPECT_TRUE(
+      std::ranges::any_of(placementsBySecondPoint, [](const auto& entry) { return entry.second > 1; }));
 }
 
 TEST(GameData, GivesTheChinaEditionItsOwnRows) {
