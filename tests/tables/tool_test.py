@@ -7,6 +7,8 @@ import unittest
 from pathlib import Path
 
 PROJECT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(PROJECT / "tools/codegen"))
+from table_files import meaningful_lines, read_forms  # noqa: E402
 
 SOUND_DATA = {
     "tables/forms.tables": (PROJECT / "data/tables/forms.tables").read_text(),
@@ -119,6 +121,29 @@ class TableTool(unittest.TestCase):
             "static_language.tbl": SOUND_DATA["Stc/Table/static_language_cn.tbl"],
             "static_signin_reward.tbl": "return {\n\tkey_1 = {1,3,[[1:64]],3};\n}\n",
         })
+
+
+class Forms(unittest.TestCase):
+    def test_a_placement_may_have_blanks_around_each_number(self):
+        placement = read_forms(meaningful_lines(PROJECT / "data/tables/forms.tables"))["placement"].pattern
+        for cell, sound in [
+            ("3054,304:-45", True),
+            ("300,400", True),
+            ("2566,1062:0|769,1629", True),
+            ("0|591,640", True),
+            ("1580,1630 :30|1110,380", True),
+            (" 1580 , 1630 : -30 | 1110 , 380 ", True),
+            (" 0 | 591 ,640", True),
+            ("15 80,1630:30", False),
+            ("1580,1630:- 30", False),
+            ("1580,1630 30", False),
+            ("1580,1630:30|", False),
+            ("0|591", False),
+            ("1580,1630:30:5", False),
+            ("0:30", False),
+        ]:
+            with self.subTest(cell):
+                self.assertEqual(bool(placement.fullmatch(cell)), sound)
 
 
 if __name__ == "__main__":
