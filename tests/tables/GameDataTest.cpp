@@ -212,6 +212,23 @@ TEST(GameData, EachHomeSceneHasItsOwnPositions) {
       std::ranges::any_of(placementsBySecondPoint, [](const auto& entry) { return entry.second > 1; }));
 }
 
+// A breakthrough level is named after its bonus, so every hero's levels that raise one attribute
+// share one name, and the level without a bonus has none.
+TEST(GameData, NamesEachBreakthroughBonusByItsAttribute) {
+  const StcMgr tables(kData, /*isCN=*/false, [] { return "en"; });
+  const auto levels = StcMgr::getTupoTable();
+  ASSERT_FALSE(levels.empty());
+  std::map<std::string, Cell> nameByAttribute;
+  for (const StcTupoVo& level : levels) {
+    SCOPED_TRACE(level.id);
+    EXPECT_EQ(level.attr == Cell(0), level.name == Cell(0));
+    if (level.attr == Cell(0)) continue;
+    const std::string bonus = level.attr.text();
+    const auto named = nameByAttribute.try_emplace(bonus.substr(0, bonus.find(':')), level.name).first;
+    EXPECT_EQ(named->second.text(), level.name.text()) << "bonus " << bonus;
+  }
+}
+
 TEST(GameData, GivesTheChinaEditionItsOwnRows) {
   const StcMgr tables(kData, /*isCN=*/true, [] { return "en"; });
   expectCells({
