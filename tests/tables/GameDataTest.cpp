@@ -229,6 +229,35 @@ TEST(GameData, NamesEachBreakthroughBonusByItsAttribute) {
   }
 }
 
+// Every gear quality and slot breaks through the same eleven levels: each level raises the slot's own
+// attribute, and the top one has no step left to pay for or to strengthen towards.
+TEST(GameData, EveryGearQualityAndSlotHasItsBreakthroughLevels) {
+  const StcMgr tables(kData, /*isCN=*/false, [] { return "en"; });
+  const std::map<int64_t, std::string> attributeOfSlot = {{17, "2:"}, {18, "1:"}, {19, "3:"}, {20, "4:"}};
+  for (int64_t quality = 2; quality <= 6; ++quality) {
+    for (const auto& [slot, attribute] : attributeOfSlot) {
+      for (int64_t level = 0; level <= 10; ++level) {
+        const int64_t key = quality * 10000 + slot * 100 + level;
+        SCOPED_TRACE(key);
+        const auto row = StcMgr::getHorseEquipTupoVo(key);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(std::tuple(row->quality, row->position, row->level), std::tuple(quality, slot, level));
+        if (level == 0) {
+          EXPECT_EQ(row->add_attr, Cell(0));
+        } else {
+          EXPECT_THAT(row->add_attr.text(), testing::StartsWith(attribute));
+        }
+        const bool top = level == 10;
+        EXPECT_THAT(row->cost.text(), testing::MatchesRegex(top ? "20:[0-9]+:0" : "20:[0-9]+:[1-9][0-9]*"));
+        EXPECT_EQ(row->need_strn == 0, top);
+        if (quality == 2) {
+          EXPECT_EQ(row->release_attr, 0);
+        }
+      }
+    }
+  }
+}
+
 TEST(GameData, GivesTheChinaEditionItsOwnRows) {
   const StcMgr tables(kData, /*isCN=*/true, [] { return "en"; });
   expectCells({
