@@ -258,6 +258,35 @@ TEST(GameData, EveryGearQualityAndSlotHasItsBreakthroughLevels) {
   }
 }
 
+// Every pet that has forms rises through the stars 0 to 15 under keys of its own, each star but the top
+// one paid for partly with the pet's own item.
+TEST(GameData, EveryPetHasItsStars) {
+  const StcMgr tables(kData, /*isCN=*/false, [] { return "en"; });
+  std::set<int64_t> pets;
+  for (const StcPetStatusVo& form : StcMgr::getPetStatusTable()) pets.insert(form.node);
+  ASSERT_FALSE(pets.empty());
+  std::set<int64_t> firstKeys;
+  for (const int64_t pet : pets) {
+    SCOPED_TRACE(pet);
+    auto stars = StcMgr::getVoArrByColumnValue<StcPetStarVo>("node", pet);
+    std::ranges::sort(stars, {}, &StcPetStarVo::level);
+    ASSERT_EQ(stars.size(), 16u);
+    firstKeys.insert(stars.front().id);
+    for (int64_t level = 0; level <= 15; ++level) {
+      const StcPetStarVo& star = stars[level];
+      EXPECT_EQ(star.level, level);
+      EXPECT_EQ(star.id, stars.front().id + level);
+      if (level < 15) {
+        EXPECT_THAT(star.cost.text(), testing::HasSubstr("20:" + std::to_string(pet) + ":"));
+      } else {
+        EXPECT_EQ(star.cost, Cell(0));
+      }
+    }
+  }
+  EXPECT_EQ(firstKeys.size(), pets.size());
+  EXPECT_TRUE(std::ranges::all_of(firstKeys, [](int64_t key) { return key % 1000 == 0; }));
+}
+
 TEST(GameData, GivesTheChinaEditionItsOwnRows) {
   const StcMgr tables(kData, /*isCN=*/true, [] { return "en"; });
   expectCells({
