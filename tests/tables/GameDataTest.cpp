@@ -212,6 +212,81 @@ TEST(GameData, EachHomeSceneHasItsOwnPositions) {
       std::ranges::any_of(placementsBySecondPoint, [](const auto& entry) { return entry.second > 1; }));
 }
 
+// A breakthrough level is named after its bonus, so every hero's levels that raise one attribute
+// share one name, and the level without a bonus has none.
+TEST(GameData, NamesEachBreakthroughBonusByItsAttribute) {
+  const StcMgr tables(kData, /*isCN=*/false, [] { return "en"; });
+  const auto levels = StcMgr::getTupoTable();
+  ASSERT_FALSE(levels.empty());
+  std::map<std::string, Cell> nameByAttribute;
+  for (const StcTupoVo& level : levels) {
+    SCOPED_TRACE(level.id);
+    EXPECT_EQ(level.attr == Cell(0), level.name == Cell(0));
+    if (level.attr == Cell(0)) continue;
+    const std::string bonus = level.attr.text();
+    const auto named = nameByAttribute.try_emplace(bonus.substr(0, bonus.find(':')), level.name).first;
+    EXPECT_EQ(named->second.text(), level.name.text()) << "bonus " << bonus;
+  }
+}
+
+// Every gear quality and slot breaks through the same eleven levels: each level raises the slot's own
+// attribute, and the top one has no step left to pay for or to strengthen towards.
+TEST(GameData, EveryGearQualityAndSlotHasItsBreakthroughLevels) {
+  const StcMgr tables(kData, /*isCN=*/false, [] { return "en"; });
+  const std::map<int64_t, std::string> attributeOfSlot = {{17, "2:"}, {18, "1:"}, {19, "3:"}, {20, "4:"}};
+  for (int64_t quality = 2; quality <= 6; ++quality) {
+    for (const auto& [slot, attribute] : attributeOfSlot) {
+      for (int64_t level = 0; level <= 10; ++level) {
+        const int64_t key = quality * 10000 + slot * 100 + level;
+        SCOPED_TRACE(key);
+        const auto row = StcMgr::getHorseEquipTupoVo(key);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(std::tuple(row->quality, row->position, row->level), std::tuple(quality, slot, level));
+        if (level == 0) {
+          EXPECT_EQ(row->add_attr, Cell(0));
+        } else {
+          EXPECT_THAT(row->add_attr.text(), testing::StartsWith(attribute));
+        }
+        const bool top = level == 10;
+        EXPECT_THAT(row->cost.text(), testing::MatchesRegex(top ? "20:[0-9]+:0" : "20:[0-9]+:[1-9][0-9]*"));
+        EXPECT_EQ(row->need_strn == 0, top);
+        if (quality == 2) {
+          EXPECT_EQ(row->release_attr, 0);
+        }
+      }
+    }
+  }
+}
+
+// Every pet that has forms rises through the stars 0 to 15 under keys of its own, each star but the top
+// one paid for partly with the pet's own item.
+TEST(GameData, EveryPetHasItsStars) {
+  const StcMgr tables(kData, /*isCN=*/false, [] { return "en"; });
+  std::set<int64_t> pets;
+  for (const StcPetStatusVo& form : StcMgr::getPetStatusTable()) pets.insert(form.node);
+  ASSERT_FALSE(pets.empty());
+  std::set<int64_t> firstKeys;
+  for (const int64_t pet : pets) {
+    SCOPED_TRACE(pet);
+    auto stars = StcMgr::getVoArrByColumnValue<StcPetStarVo>("node", pet);
+    std::ranges::sort(stars, {}, &StcPetStarVo::level);
+    ASSERT_EQ(stars.size(), 16u);
+    firstKeys.insert(stars.front().id);
+    for (int64_t level = 0; level <= 15; ++level) {
+      const StcPetStarVo& star = stars[level];
+      EXPECT_EQ(star.level, level);
+      EXPECT_EQ(star.id, stars.front().id + level);
+      if (level < 15) {
+        EXPECT_THAT(star.cost.text(), testing::HasSubstr("20:" + std::to_string(pet) + ":"));
+      } else {
+        EXPECT_EQ(star.cost, Cell(0));
+      }
+    }
+  }
+  EXPECT_EQ(firstKeys.size(), pets.size());
+  EXPECT_TRUE(std::ranges::all_of(firstKeys, [](int64_t key) { return key % 1000 == 0; }));
+}
+
 TEST(GameData, GivesTheChinaEditionItsOwnRows) {
   const StcMgr tables(kData, /*isCN=*/true, [] { return "en"; });
   expectCells({
