@@ -1,5 +1,6 @@
 // Letters that steer a terminal or break a line instead of being drawn: the C0 controls, DEL and the C1
-// controls. A stranger's text can hold any of them, and none should reach a label or a log line as it came.
+// controls; and those that turn the words around them. A stranger's text can hold any of them, and none
+// should reach a label or a log line as it came.
 #pragma once
 
 #include <cstddef>
@@ -12,7 +13,12 @@ namespace host {
 // is two bytes of UTF-8 (C2 80 to C2 9F), and the bytes 80 to 9F alone are no letter at all.
 std::size_t controlAtStart(std::string_view text);
 
-// The text with each control letter turned into one blank; every other byte stays as it came.
+// The same for the embeddings, overrides, isolates and marks of writing direction, which a stranger's text
+// can hold unpaired.
+std::size_t directionControlAtStart(std::string_view text);
+
+// The text with each control letter, of either kind, turned into one blank; every other byte stays as it
+// came.
 std::string withoutControls(std::string_view text);
 
 }  // namespace host

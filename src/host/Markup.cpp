@@ -5,6 +5,8 @@
 #include <charconv>
 #include <utility>
 
+#include "host/Controls.h"
+
 namespace host {
 namespace {
 
@@ -12,20 +14,6 @@ constexpr std::string_view kMeaningfulLetters = "[]<$\\{";
 constexpr std::size_t kColorDigits = 6;
 // Keeps the search for a tag's end short, however many brackets a text opens.
 constexpr std::size_t kLongestTag = 512;
-
-// The embeddings, overrides, isolates and marks that would turn the words around them; a stranger's text
-// can hold any of them unpaired.
-constexpr std::string_view kDirectionControls[] = {
-    "\u202A", "\u202B", "\u202C", "\u202D", "\u202E", "\u2066",
-    "\u2067", "\u2068", "\u2069", "\u200E", "\u200F", "\u061C",
-};
-
-std::size_t directionControlAtStart(std::string_view text) {
-  for (const std::string_view control : kDirectionControls) {
-    if (text.starts_with(control)) return control.size();
-  }
-  return 0;
-}
 
 // The twin of an ASCII letter is U+E000 plus its code: three bytes of UTF-8.
 constexpr std::size_t kTwinSize = 3;

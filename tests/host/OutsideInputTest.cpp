@@ -20,10 +20,11 @@ std::string deflated(const std::string& bytes) {
 // A log line quotes what peers sent; it must neither start a new line nor steer the terminal.
 TEST(OutsideInput, ControlLettersBecomeBlanksAndAllElseStaysAsItCame) {
   const std::pair<std::string, std::string> cases[] = {
-      {"a\tb\nc\x1b[2J", "a b c [2J"},      {"del\x7f", "del "},
-      {"\u0080c1\u0085\u009f", " c1  "},    {"\u00a0\u00c2\u00e9\u0100", "\u00a0\u00c2\u00e9\u0100"},
-      {"你好\U0001F600", "你好\U0001F600"}, {"\xc2\x85", " "},
-      {"\x85\x9f\xc2", "\x85\x9f\xc2"},
+      {"a\tb\nc\x1b[2J", "a b c [2J"},        {"del\x7f", "del "},
+      {"\u0080c1\u0085\u009f", " c1  "},      {"\u00a0\u00c2\u00e9\u0100", "\u00a0\u00c2\u00e9\u0100"},
+      {"你好\U0001F600", "你好\U0001F600"},   {"\xc2\x85", " "},
+      {"\x85\x9f\xc2", "\x85\x9f\xc2"},       {"\u202a\u202b\u202c\u202d\u202eR", "     R"},
+      {"\u2066\u2067\u2068\u2069!", "    !"}, {"\u200e\u200f\u061c\u200d", "   \u200d"},
   };
   for (const auto& [given, line] : cases) EXPECT_EQ(withoutControls(given), line) << given;
 }

@@ -81,11 +81,11 @@ TEST_F(FirstScreen, ElevenTapsInOneWindowOpenTheLogOnce) {
     Wait(5s);
     EXPECT_FALSE(Shown("DebugView"));
   }
-  host::logWarn("A stranger wrote: one\ntwo\x7fthree\u0085four");
+  host::logWarn("A stranger wrote: one\ntwo\x7fthree\u0085four\u202efive");
   TapBackground(11);
   Wait(5s);
   EXPECT_THAT(TextOf("DebugView"), HasSubstr("is ready"));
-  EXPECT_THAT(TextOf("DebugView"), HasSubstr("one two three four"));
+  EXPECT_THAT(TextOf("DebugView"), HasSubstr("one two three four five"));
 
   Tap("DebugView/Button_Close");
   TapBackground(11);
