@@ -65,5 +65,28 @@ TEST(ChatWireText, AStrangersControlLettersBecomeBlanks) {
   for (const auto& [given, kept] : cases) EXPECT_EQ(printable(given, kMostLetters), kept) << given;
 }
 
+// Marks that extend a letter are kept up to a bound, whatever their kind; real writing stays whole.
+TEST(ChatWireText, ALetterKeepsOnlySoManyMarks) {
+  const auto repeated = [](std::string_view letter, std::size_t count) {
+    std::string text;
+    for (std::size_t copy = 0; copy < count; ++copy) text += letter;
+    return text;
+  };
+  const Case cases[] = {
+      {"b" + repeated("\u20dd", 300) + "c", "b" + repeated("\u20dd", kMostMarks) + "c"},
+      {"e" + repeated("\u0301", kMostMarks + 1), "e" + repeated("\u0301", kMostMarks)},
+      {repeated("\u0903", 40) + "x" + repeated("\u0488", 40),
+       repeated("\u0903", kMostMarks) + "x" + repeated("\u0488", kMostMarks)},
+      {"a" + repeated("\u200d\ufe0f\U000e0100\u200c", 10), "a" + repeated("\u200d\ufe0f\U000e0100\u200c", 4)},
+      {"\U0001F3F3\uFE0F\u200D\U0001F308 Vi\u1EC7t e\u0323\u0302",
+       "\U0001F3F3\uFE0F\u200D\U0001F308 Vi\u1EC7t e\u0323\u0302"},
+      {"\u05e9\u05c1\u05b8\u0591\u05dc \u0f67\u0fb9\u0fa8\u0fb3\u0fba\u0fbc\u0fbb\u0f82",
+       "\u05e9\u05c1\u05b8\u0591\u05dc \u0f67\u0fb9\u0fa8\u0fb3\u0fba\u0fbc\u0fbb\u0f82"},
+  };
+  for (const auto& [given, kept] : cases) EXPECT_EQ(printable(given, kMostLetters), kept) << given;
+  const std::string sent = "b" + repeated("\u20dd", 60);
+  EXPECT_EQ(ChatClientToServer(sent, true), sent + "^#@^#@^#@phone");
+}
+
 }  // namespace
 }  // namespace client::ChatUtils

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/Common/Letters.h"
 #include "client/Common/StringUtils.h"
 #include "host/Concat.h"
 #include "host/Controls.h"
@@ -145,10 +146,18 @@ std::vector<std::string_view> leadingPieces(std::string_view text, std::string_v
 
 std::string printable(std::string_view text, std::size_t mostLetters) {
   std::string kept;
-  for (std::size_t letters = 0; !text.empty() && letters < mostLetters; ++letters) {
+  std::size_t marks = 0;  // on the letter kept last
+  // What is dropped is counted as read, so the work stays bounded whatever the text.
+  for (std::size_t read = 0; !text.empty() && read < mostLetters; ++read) {
     const std::string_view letter = text.substr(0, letterSize(text));
-    if (!letter.empty()) kept += isControl(letter) ? " " : letter;
     text.remove_prefix(std::max<std::size_t>(letter.size(), 1));
+    if (letter.empty()) continue;
+    if (!letters::extendsLetter(letters::codePointOf(letter))) {
+      marks = 0;
+    } else if (++marks > kMostMarks) {
+      continue;
+    }
+    kept += isControl(letter) ? " " : letter;
   }
   return kept;
 }
