@@ -3,6 +3,7 @@
 #include <google/protobuf/text_format.h>
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include "client/Logic/Network.h"
@@ -156,6 +157,18 @@ qthost::Node* ClientTest::NodeAt(std::string_view path) const {
 
 void ClientTest::Shot(const std::string& file) const {
   application->stage().window().grabWindow().save(QString::fromStdString(file));
+}
+
+int ClientTest::LightPixelsIn(const QRectF& rect) const {
+  constexpr int kLetterGray = 170;
+  const QImage image = application->stage().window().grabWindow();
+  const qreal scale = image.devicePixelRatio();
+  const QRect pixels = QRectF(rect.topLeft() * scale, rect.size() * scale).toAlignedRect() & image.rect();
+  int light = 0;
+  for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+    for (int x = pixels.left(); x <= pixels.right(); ++x) light += qGray(image.pixel(x, y)) > kLetterGray;
+  }
+  return light;
 }
 
 void ClientTest::Deliver(int key, std::string_view body) {

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <google/protobuf/message.h>
 
+#include <QRectF>
 #include <QString>
 #include <memory>
 
@@ -79,6 +80,9 @@ class ClientTest : public testing::Test {
   qthost::Node* NodeAt(std::string_view path) const;
   // For a look while writing a test.
   void Shot(const std::string& file) const;
+  // How many pixels of the window within a rect of the scene are as light as letters; every background
+  // of the game is darker.
+  int LightPixelsIn(const QRectF& rect) const;
 
   // The game server
   template <class Request, class Reply>

@@ -1,6 +1,7 @@
 #include "qt/widgets/TextBlock.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <cmath>
 
@@ -16,6 +17,8 @@ constexpr qsizetype kMostLetters = 6000;
 // Stands in for a face, unseen. A line may break on either side of an em dash.
 constexpr QChar kFaceStandIn{0x2014};
 constexpr QChar kEllipsis{0x2026};
+// Beyond any ink that a line can hold.
+constexpr qreal kFarOut = 100'000;
 
 QTextCharFormat formatOf(const host::TextStyle& style) {
   QTextCharFormat format;
@@ -102,6 +105,7 @@ void TextBlock::breakLines(qreal width, int fontSize, QTextOption::WrapMode mode
   }
   layout_.endLayout();
   size_ = {std::ceil(size_.width()), std::round(size_.height())};
+  room_ = std::ceil(width);
 }
 
 bool TextBlock::hasFace(const QTextLine& line) const {
@@ -110,10 +114,28 @@ bool TextBlock::hasFace(const QTextLine& line) const {
 }
 
 void TextBlock::draw(QPainter& painter, QPointF topLeft, qreal alignment) const {
+  const qreal width = size().width();
+  painter.save();
+  // Only a line wider than the room is cut, and only at its end: ink that reaches a little out of a line
+  // that fits stays, and so do the marks above and below the letters.
+  if (size_.width() > width) {
+    painter.setClipRect(QRectF(topLeft.x() - kFarOut, topLeft.y() - kFarOut, width + kFarOut, 2 * kFarOut),
+                        Qt::IntersectClip);
+  }
   for (int index = 0; index < layout_.lineCount(); ++index) {
     const QTextLine line = layout_.lineAt(index);
-    line.draw(&painter, topLeft + QPointF((size_.width() - line.naturalTextWidth()) * alignment, 0));
+    const qreal free = std::max(0.0, width - line.naturalTextWidth());
+    line.draw(&painter, topLeft + QPointF(free * alignment, 0));
   }
+  painter.restore();
+}
+
+// The stand-in's own glyph tells where it lies. A cursor's x would not: in a right-to-left run it is the
+// letter's right edge.
+qreal TextBlock::leftOf(const QTextLine& line, int position) const {
+  const QList<QGlyphRun> runs = line.glyphRuns(position, 1);
+  if (runs.isEmpty() || runs.first().positions().isEmpty()) return line.cursorToX(position);
+  return runs.first().positions().first().x();
 }
 
 QList<TextBlock::Face> TextBlock::faces() const {
@@ -121,7 +143,10 @@ QList<TextBlock::Face> TextBlock::faces() const {
   for (const auto& [position, number] : faceAt_.asKeyValueRange()) {
     const QTextLine line = layout_.lineForTextPosition(position);
     if (!line.isValid()) continue;
-    faces.append({number, {line.cursorToX(position) + faceSize_ / 2, lineCentres_[line.lineNumber()]}});
+    const qreal left = leftOf(line, position);
+    // A face past the edge of the room is cut off with the letters that pushed it there.
+    if (left + faceSize_ > size().width()) continue;
+    faces.append({number, {left + faceSize_ / 2, lineCentres_[line.lineNumber()]}});
   }
   return faces;
 }

@@ -306,6 +306,60 @@ TEST_F(ChatWindow, StrangersCannotTurnOurWordsAround) {
   EXPECT_EQ(TextOf(kTicker), "olleh done");
 }
 
+TEST_F(ChatWindow, AStrangersTextKeepsToItsRoomWhateverItHolds) {
+  const auto marked = [](const char* letter, int marks) {
+    std::string text = letter;
+    for (int mark = 0; mark < marks; ++mark) text += "\u20dd";
+    return text;
+  };
+  proto::PublicTalkNotify talk = said(marked("b", 399));
+  talk.set_name(marked("n", 39));
+  ShowWindow();
+  Hear(talk);
+  Tap("Sprite_MiniBg_Normal");
+  EXPECT_LT(RectOf("Label_TextMiniBig").right(), RectOf("Button_Funs").left());
+  EXPECT_LE(RectOf("GameChatWindow/Label_Name").width(), 200);
+  Tap("Sprite_MiniBg_Big");
+
+  Tap("Button_ShowHistory");
+  Hear(said(marked("b", 60), ChatConsts::WORLD, kOwnId));
+  const auto part = [&](int bubble, const char* name) {
+    return RectOf(concat("GameChatRender[", bubble, "]/", name));
+  };
+  const double rowStart = part(0, "Label_Name").left();
+  EXPECT_LE(part(0, "Label_Name").width(), 200);
+  for (const char* name : {"Label_TextArea", "Sprite_Bg"}) {
+    for (const int bubble : {0, 1}) {
+      EXPECT_GE(part(bubble, name).left(), rowStart) << name << bubble;
+      EXPECT_LE(part(bubble, name).right(), rowStart + 620) << name << bubble;
+    }
+  }
+}
+
+// Each face lies over its stand-in, a blank as wide as the face, and over no letter.
+TEST_F(ChatWindow, FacesStandWhereTheyWereWrittenInHebrewAndMixedText) {
+  const auto expectFacesOnBlanks = [&](const std::string& label) {
+    const std::string faces = concat(label, "/Sprite_EmojiIcon");
+    ASSERT_EQ(Count(faces), 2) << label;
+    std::vector<QRectF> places;
+    for (int face = 0; face < 2; ++face) places.push_back(RectOf(concat(faces, "[", face, "]")));
+    for (const host::Object& face : WidgetAt(label).children()) face.setActive(false);
+    for (const QRectF& place : places) {
+      EXPECT_GE(place.left(), RectOf(label).left()) << label;
+      EXPECT_LE(place.right(), RectOf(label).right()) << label;
+      EXPECT_EQ(LightPixelsIn(place.adjusted(2, 2, -2, -2)), 0) << label;
+    }
+  };
+  ShowWindow();
+  for (const char* text : {"אבג$01דהו$02 end", "ab אב$01גד cd$02"}) {
+    Hear(said(text));
+    expectFacesOnBlanks(kTicker);
+  }
+  Tap("Button_ShowHistory");
+  expectFacesOnBlanks("GameChatRender[0]/Label_TextArea");
+  expectFacesOnBlanks("GameChatRender[1]/Label_TextArea");
+}
+
 TEST_F(ChatWindow, AFaceThatNoLongerFitsAddsNothing) {
   OpenHistory();
   for (const std::size_t typed : {197, 199}) {

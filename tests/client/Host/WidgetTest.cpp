@@ -5,6 +5,7 @@
 #include "client/Common/functions.h"
 #include "client/View/Base/UIInterface.h"
 #include "qt/Application.h"
+#include "qt/widgets/Node.h"
 #include "rig/ClientTest.h"
 
 namespace client {
@@ -145,6 +146,53 @@ TEST_F(Widgets, ARichLabelWrapsAroundItsFaces) {
   ASSERT_EQ(wrapped.children().size(), 3);
   EXPECT_EQ(wrapped.children()[2].as<host::Sprite>().spriteName(), "03");
   EXPECT_EQ(wrapped.children()[2].position(), (Vec3{20, -60}));
+}
+
+// Wrapping cannot break a letter, however many marks it carries; what does not fit is cut at the room's edge.
+TEST_F(Widgets, ALetterWiderThanItsRoomIsCutAtTheEdge) {
+  const host::Widget root = Build(R"(
+    Body { name: "Model" }
+    Body { name: "Name"; pivot: Widget.TopLeft; posY: -200; maxWidth: 200 }
+    Sprite { name: "Face"; atlas: "faces"; width: 40; active: false })");
+  std::string letter = "b";
+  for (int mark = 0; mark < 60; ++mark) letter += "\u20dd";
+  const host::Label wrapped = root.find("Model").as<host::Label>().CreateRichUILabel(
+      letter, 100, root.find("Face").as<host::Sprite>());
+  wrapped.setActive(true);
+  const auto name = root.find("Name").as<host::Label>();
+  name.setText(letter);
+  EXPECT_EQ(wrapped.width(), 100);
+  EXPECT_EQ(name.width(), 200);
+  for (const char* path : {"Test/Model[1]", "Test/Name"}) {
+    const QRectF box = NodeAt(path)->mapRectToScene(NodeAt(path)->box());
+    EXPECT_GT(LightPixelsIn(box), 0) << path;
+    EXPECT_EQ(LightPixelsIn(QRectF(box.right() + 2, box.top(), 400, box.height())), 0) << path;
+  }
+}
+
+// A face's stand-in is a blank as wide as the face, which must cover it and no letter.
+TEST_F(Widgets, FacesStandOverTheirPlacesInEitherDirection) {
+  const host::Widget root =
+      Build(R"(Body { name: "Model" } Sprite { name: "Face"; atlas: "faces"; width: 40; active: false })");
+  for (const char* text : {"$01abc$02", "אבג$01דהו$02 end", "ab אב$01גד cd$02", "אבג cd$01ef הו$02"}) {
+    host::Label label = root.find("Model").as<host::Label>().CreateRichUILabel(
+        text, 600, root.find("Face").as<host::Sprite>());
+    label.setActive(true);
+    const QRectF box = NodeAt("Test/Model[1]")->mapRectToScene(NodeAt("Test/Model[1]")->box());
+    std::vector<QRectF> faces;
+    for (int index = 0; index < Count("Test/Face"); ++index) {
+      const qthost::Node* node = NodeAt(concat("Test/Face[", index, "]"));
+      faces.push_back(node->mapRectToScene(node->box()));
+    }
+    ASSERT_EQ(faces.size(), 2) << text;
+    for (const host::Object& face : label.children()) face.setActive(false);
+    for (const QRectF& face : faces) {
+      EXPECT_TRUE(box.contains(face)) << text;
+      EXPECT_EQ(LightPixelsIn(face.adjusted(2, 2, -2, -2)), 0) << text;
+    }
+    label.destroyImmediate();
+    Settle();
+  }
 }
 
 TEST_F(Widgets, ASpriteNameCannotReachOutsideItsAtlas) {
