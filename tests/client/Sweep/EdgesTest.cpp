@@ -1,6 +1,7 @@
 // Edges that the sweeps share: how far a block reaches, how many floors are left, and a chain cut short.
 #include <QRectF>
 
+#include "client/Model/Sweep/SweepUtil.h"
 #include "client/Sweep/SweepTest.h"
 #include "proto/abyss.pb.h"
 #include "proto/arena.pb.h"
@@ -137,6 +138,22 @@ TEST_F(ArenaClosed, SendsNoFurtherChallengeNorClaim) {
     Receive(CMD::ARENA_CHANGE_ENEMY, "arenaPlayers { rank: 2 playerInfo { id: 5 } }");
     Receive(CMD::ARENA_CHALLENGE, "residualTimes: 0");
   });
+}
+
+
+using SwapIds = rig::ClientTest;
+
+// The arena's score rewards come in brackets of ten ids for the levels 12, 30, 40, 60 and 80.
+TEST_F(SwapIds, AreThoseOfTheHighestBracketThePlayerHasReached) {
+  const std::pair<int, int64_t> cases[] = {{11, 0}, {12, 10201}, {29, 10201}, {30, 10301}, {35, 10301}, {1000, 10601}};
+  for (const auto& [level, first] : cases) {
+    PlayerModel::get().level = level;
+    std::vector<int64_t> bracket;
+    for (int64_t id = first; first != 0 && id < first + 10; ++id) bracket.push_back(id);
+    auto ids = SweepUtil::GetSwapIDs(1);
+    std::ranges::sort(ids);
+    EXPECT_EQ(ids, bracket) << "level " << level;
+  }
 }
 
 }  // namespace
