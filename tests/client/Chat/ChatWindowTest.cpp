@@ -372,5 +372,38 @@ TEST_F(ChatWindow, AFloodOfBrokenMessagesWritesEachWarningOnceAndThenHowOften) {
   EXPECT_THAT(problems, ElementsAre(HasSubstr("no name: 8"), HasSubstr("link being broken")));
 }
 
+
+// Only the size and the close buttons make a sound; the history grows upward and reopens at its last size.
+TEST_F(ChatWindow, EachTapHasItsSoundAndTheHistoryKeepsItsBottomEdge) {
+  OpenHistory();
+  const double bottom = RectOf("Trans_ShowHistory/Sprite_Bg").bottom();
+  const struct {
+    const char* tap;
+    std::vector<std::string> sounds;
+    double height;  // of the open history; 0 when minimised
+  } steps[] = {
+      {"Button_Face", {}, 260},
+      {"Trans_FaceClickBack", {}, 260},
+      {"Button_Scale", {"sound/button_click"}, 800},
+      {"Button_Close", {"sound/close_ui"}, 0},
+      {"Button_ShowHistory", {"sound/button_click"}, 800},
+      {"Button_Scale", {"sound/button_click"}, 260},
+      {"Button_Close", {"sound/close_ui"}, 0},
+      {"Button_ShowHistory", {"sound/button_click"}, 260},
+      {"Button_Send", {}, 260},
+  };
+  for (const auto& step : steps) {
+    sound.played.clear();
+    Tap(concat("GameChatWindow/", step.tap));
+    EXPECT_EQ(sound.played, step.sounds) << step.tap;
+    ASSERT_EQ(Shown("Trans_ShowHistory/Sprite_Bg"), step.height > 0) << step.tap;
+    if (step.height == 0) continue;
+    const QRectF background = RectOf("Trans_ShowHistory/Sprite_Bg");
+    EXPECT_EQ(background.height(), step.height) << step.tap;
+    EXPECT_NEAR(background.bottom(), bottom, 0.5) << step.tap;
+    EXPECT_TRUE(background.contains(RectOf("ScrollView_TextArea"))) << step.tap;
+  }
+}
+
 }  // namespace
 }  // namespace client
