@@ -405,5 +405,33 @@ TEST_F(ChatWindow, EachTapHasItsSoundAndTheHistoryKeepsItsBottomEdge) {
   }
 }
 
+
+// A bubble stays inside its row of the history, and the next one starts below it: 42 units for one line.
+TEST_F(ChatWindow, BubblesKeepToTheirRowAndStackWithoutOverlap) {
+  OpenHistory();
+  const std::string story = kLongText + ", and then it goes on some more, " + kLongText;
+  Hear(said("a"));
+  Hear(said("b"));
+  Hear(said(story));
+  Hear(said(story, ChatConsts::WORLD, kOwnId));
+  Hear(said("c", ChatConsts::WORLD, kOwnId));
+  const auto part = [&](int bubble, const char* name) {
+    return RectOf(concat("GameChatRender[", bubble, "]/", name));
+  };
+  const double rowLeft = part(0, "Label_Name").left();
+  EXPECT_EQ(part(1, "Label_Name").top() - part(0, "Label_Name").top(), 42);
+  EXPECT_GT(part(2, "Label_TextArea").height(), 2 * part(0, "Label_TextArea").height()) << "a long text wraps";
+  for (int bubble = 0; bubble < 5; ++bubble) {
+    for (const char* name : {"Label_Name", "Label_TextArea", "Sprite_Bg"}) {
+      EXPECT_GE(part(bubble, name).left(), rowLeft - 0.5) << bubble << ' ' << name;
+      EXPECT_LE(part(bubble, name).right(), rowLeft + 620 + 0.5) << bubble << ' ' << name;
+    }
+    EXPECT_TRUE(part(bubble, "Sprite_Bg").contains(part(bubble, "Label_TextArea"))) << bubble;
+    if (bubble > 0) {
+      EXPECT_FALSE(part(bubble, "Sprite_Bg").intersects(part(bubble - 1, "Sprite_Bg"))) << bubble;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace client
