@@ -89,5 +89,23 @@ TEST_F(Marquee, OnlyNoticesForTheBandShowWhateverTheirParameters) {
   }
 }
 
+
+// A notice may fill its template with nothing; its turn on the band is as long, and the next one follows.
+TEST_F(Marquee, AnEmptyTextTakesItsTurnLikeAnyOther) {
+  Open(CtrlNames::SystemNoticePanel);
+  Receive(CMD::EVENT_NOTIFY, "kind: 1 param { player { id: 5 } }");
+  Receive(CMD::EVENT_NOTIFY, "kind: 1 param { str: 'next' }");
+  const host::Widget label = WidgetAt("SystemNoticePanel/Label_Notice");
+  EXPECT_EQ(label.width(), 0);
+  EXPECT_TRUE(Shown("SystemNoticePanel/Sprite_Bg"));
+  WaitTicks(600);
+  EXPECT_NEAR(label.x(), 0, 1e-6);
+  WaitTicks(599);
+  EXPECT_EQ(TextOf("SystemNoticePanel/Label_Notice"), "");
+  WaitTicks(1);
+  EXPECT_EQ(TextOf("SystemNoticePanel/Label_Notice"), "next");
+  EXPECT_EQ(label.x(), 320);
+}
+
 }  // namespace
 }  // namespace client
