@@ -64,12 +64,11 @@ TEST_F(TimeTexts, DatesAreInTheServersZoneExceptInChina) {
   EXPECT_EQ(TimeUtils::getFullTimeStr(kTime), "03/04/2017 21:37:08");
 }
 
-
 // The China edition's one language table counts in ten thousands, whatever code the server gave.
 TEST_F(NumberTexts, ChineseUnitsFollowTheEditionAndTheChineseCodes) {
   const std::tuple<bool, const char*, bool> cases[] = {
-      {false, "tw", true}, {false, "common", true}, {false, "cn", false}, {false, "en", false},
-      {true, "en", true},  {true, "cn", true},
+      {false, "tw", true},  {false, "common", true}, {false, "cn", false},
+      {false, "en", false}, {true, "en", true},      {true, "cn", true},
   };
   for (const auto& [china, language, chinese] : cases) {
     if (china && !settings.isCN) UseChinaEdition();

@@ -372,7 +372,6 @@ TEST_F(ChatWindow, AFloodOfBrokenMessagesWritesEachWarningOnceAndThenHowOften) {
   EXPECT_THAT(problems, ElementsAre(HasSubstr("no name: 8"), HasSubstr("link being broken")));
 }
 
-
 // Only the size and the close buttons make a sound; the history grows upward and reopens at its last size.
 TEST_F(ChatWindow, EachTapHasItsSoundAndTheHistoryKeepsItsBottomEdge) {
   OpenHistory();
@@ -405,7 +404,6 @@ TEST_F(ChatWindow, EachTapHasItsSoundAndTheHistoryKeepsItsBottomEdge) {
   }
 }
 
-
 // A bubble stays inside its row of the history, and the next one starts below it: 42 units for one line.
 TEST_F(ChatWindow, BubblesKeepToTheirRowAndStackWithoutOverlap) {
   OpenHistory();
@@ -420,7 +418,8 @@ TEST_F(ChatWindow, BubblesKeepToTheirRowAndStackWithoutOverlap) {
   };
   const double rowLeft = part(0, "Label_Name").left();
   EXPECT_EQ(part(1, "Label_Name").top() - part(0, "Label_Name").top(), 42);
-  EXPECT_GT(part(2, "Label_TextArea").height(), 2 * part(0, "Label_TextArea").height()) << "a long text wraps";
+  EXPECT_GT(part(2, "Label_TextArea").height(), 2 * part(0, "Label_TextArea").height())
+      << "a long text wraps";
   for (int bubble = 0; bubble < 5; ++bubble) {
     for (const char* name : {"Label_Name", "Label_TextArea", "Sprite_Bg"}) {
       EXPECT_GE(part(bubble, name).left(), rowLeft - 0.5) << bubble << ' ' << name;

@@ -138,7 +138,6 @@ TEST_F(GameSocket, ReloginEndsTheGameExceptWhileDebugging) {
   EXPECT_FALSE(Shown("AlertPanel") || Shown("LoginStart"));
 }
 
-
 // The log tells what went over the socket, in the order in which it happened.
 TEST_F(GameSocket, TheLogTellsOfEveryStartConnectionAndSend) {
   Listener login;

@@ -72,7 +72,8 @@ TEST_F(Marquee, OnlyNoticesForTheBandShowWhateverTheirParameters) {
   const std::string eve = "param { player { id: 5 name: 'Eve' } }";
   Open(CtrlNames::SystemNoticePanel);
   for (const StcSysNoticeVo& row : StcMgr::getSysNoticeTable()) {
-    const bool namesPlayer = StcMgr::getLanguageVo(row.text)->text.text().find("@{0|player}") != std::string::npos;
+    const bool namesPlayer =
+        StcMgr::getLanguageVo(row.text)->text.text().find("@{0|player}") != std::string::npos;
     for (const std::string& param : {std::string(), std::string("param { str: 'x' }"),
                                      std::string("param { paras { hero { id: 1 } } }"), eve}) {
       const std::string notice = concat("kind: ", row.id, ' ', param, param, param);
@@ -88,7 +89,6 @@ TEST_F(Marquee, OnlyNoticesForTheBandShowWhateverTheirParameters) {
     }
   }
 }
-
 
 // A notice may fill its template with nothing; its turn on the band is as long, and the next one follows.
 TEST_F(Marquee, AnEmptyTextTakesItsTurnLikeAnyOther) {

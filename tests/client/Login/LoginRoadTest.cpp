@@ -245,7 +245,6 @@ TEST_F(LoginRoad, TheDebugRoadConnectsAtOnceAndSignsItsOwnToken) {
   EXPECT_EQ(Sent(CMD::Login)[0].token(), NativeBridge().md5("secret-debugtester2251420001100"));
 }
 
-
 TEST_F(LoginRoad, StartEntersTheServerOfTheSlotChosenLast) {
   const std::string twoServers =
       R"({"status":0,"date":[{"uname":"Ann","level":7,"game_server_id":11,"server_domain_name":"s1.test"},

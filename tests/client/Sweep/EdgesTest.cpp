@@ -25,17 +25,20 @@ class Blocks : public SweepTest {
   QRectF RectOf(const std::string& path) const { return NodeAt(path)->mapRectToScene(NodeAt(path)->box()); }
   static std::string Rewards(int kinds) {
     std::string rewards;
-    for (int sid = 1; sid <= kinds; ++sid) rewards += concat("rewards { dropType: 20 dropId: ", sid, " count: 1 }");
+    for (int sid = 1; sid <= kinds; ++sid)
+      rewards += concat("rewards { dropType: 20 dropId: ", sid, " count: 1 }");
     return rewards;
   }
 };
 
 TEST_F(Blocks, EveryIconLiesOnItsBlockAndNoBlockOnAnother) {
-  const std::pair<int, double> cases[] = {{1, 158}, {5, 158}, {6, 243}, {9, 243}, {10, 328}, {11, 328}, {15, 413}};
+  const std::pair<int, double> cases[] = {{1, 158},  {5, 158},  {6, 243}, {9, 243},
+                                          {10, 328}, {11, 328}, {15, 413}};
   const int steps = std::size(cases);
   OpenScreen();
   std::string types;
-  for (int type = 1; type <= steps; ++type) types += concat("infos { typeid: ", type, "00 ChallengeTimes: 1 }");
+  for (int type = 1; type <= steps; ++type)
+    types += concat("infos { typeid: ", type, "00 ChallengeTimes: 1 }");
   Receive(CMD::HERO_PRACTICE_INFO, types);
   for (int type = 1; type <= steps; ++type)
     Receive(CMD::HERO_PRACTICE_ENTER_NODE, concat("nanduinfos { id: ", type, "00 state: 1 }"));
@@ -59,7 +62,6 @@ TEST_F(Blocks, EveryIconLiesOnItsBlockAndNoBlockOnAnother) {
   }
 }
 
-
 class AbyssFloors : public SweepTest {
  protected:
   AbyssFloors() : SweepTest(CtrlNames::SweepAbyssPanel) {}
@@ -81,7 +83,8 @@ TEST_F(AbyssFloors, TheFloorsLeftDecideWhetherATapSweeps) {
   for (const auto& each : cases) {
     Restart();
     OpenScreen();
-    Receive(wire::kAbyss.info, concat("currentlayer: ", each.floor, " canReachLayer: 10 monster {} ", each.clears));
+    Receive(wire::kAbyss.info,
+            concat("currentlayer: ", each.floor, " canReachLayer: 10 monster {} ", each.clears));
     EXPECT_EQ(Remaining(), concat("Remaining: ", each.left)) << each.floor << ' ' << each.clears;
     TakeSent();
     TapSweep();
@@ -140,12 +143,12 @@ TEST_F(ArenaClosed, SendsNoFurtherChallengeNorClaim) {
   });
 }
 
-
 using SwapIds = rig::ClientTest;
 
 // The arena's score rewards come in brackets of ten ids for the levels 12, 30, 40, 60 and 80.
 TEST_F(SwapIds, AreThoseOfTheHighestBracketThePlayerHasReached) {
-  const std::pair<int, int64_t> cases[] = {{11, 0}, {12, 10201}, {29, 10201}, {30, 10301}, {35, 10301}, {1000, 10601}};
+  const std::pair<int, int64_t> cases[] = {{11, 0},     {12, 10201}, {29, 10201},
+                                           {30, 10301}, {35, 10301}, {1000, 10601}};
   for (const auto& [level, first] : cases) {
     PlayerModel::get().level = level;
     std::vector<int64_t> bracket;
