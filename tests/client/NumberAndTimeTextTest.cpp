@@ -64,5 +64,20 @@ TEST_F(TimeTexts, DatesAreInTheServersZoneExceptInChina) {
   EXPECT_EQ(TimeUtils::getFullTimeStr(kTime), "03/04/2017 21:37:08");
 }
 
+// The China edition's one language table counts in ten thousands, whatever code the server gave.
+TEST_F(NumberTexts, ChineseUnitsFollowTheEditionAndTheChineseCodes) {
+  const std::tuple<bool, const char*, bool> cases[] = {
+      {false, "tw", true},  {false, "common", true}, {false, "cn", false},
+      {false, "en", false}, {true, "en", true},      {true, "cn", true},
+  };
+  for (const auto& [china, language, chinese] : cases) {
+    if (china && !settings.isCN) UseChinaEdition();
+    ClientConfig::get().language = language;
+    EXPECT_EQ(ClientConfig::get().isChineseLang(), chinese) << china << ' ' << language;
+  }
+  ClientConfig::get().language = "en";
+  EXPECT_EQ(LocaleConsts::getNumberAbbr3(12345, 0), "1万");
+}
+
 }  // namespace
 }  // namespace client

@@ -426,5 +426,65 @@ TEST_F(ChatWindow, AFloodOfBrokenMessagesWritesEachWarningOnceAndThenHowOften) {
   EXPECT_THAT(problems, ElementsAre(HasSubstr("no name: 8"), HasSubstr("link being broken")));
 }
 
+// Only the size and the close buttons make a sound; the history grows upward and reopens at its last size.
+TEST_F(ChatWindow, EachTapHasItsSoundAndTheHistoryKeepsItsBottomEdge) {
+  OpenHistory();
+  const double bottom = RectOf("Trans_ShowHistory/Sprite_Bg").bottom();
+  const struct {
+    const char* tap;
+    std::vector<std::string> sounds;
+    double height;  // of the open history; 0 when minimised
+  } steps[] = {
+      {"Button_Face", {}, 260},
+      {"Trans_FaceClickBack", {}, 260},
+      {"Button_Scale", {"sound/button_click"}, 800},
+      {"Button_Close", {"sound/close_ui"}, 0},
+      {"Button_ShowHistory", {"sound/button_click"}, 800},
+      {"Button_Scale", {"sound/button_click"}, 260},
+      {"Button_Close", {"sound/close_ui"}, 0},
+      {"Button_ShowHistory", {"sound/button_click"}, 260},
+      {"Button_Send", {}, 260},
+  };
+  for (const auto& step : steps) {
+    sound.played.clear();
+    Tap(concat("GameChatWindow/", step.tap));
+    EXPECT_EQ(sound.played, step.sounds) << step.tap;
+    ASSERT_EQ(Shown("Trans_ShowHistory/Sprite_Bg"), step.height > 0) << step.tap;
+    if (step.height == 0) continue;
+    const QRectF background = RectOf("Trans_ShowHistory/Sprite_Bg");
+    EXPECT_EQ(background.height(), step.height) << step.tap;
+    EXPECT_NEAR(background.bottom(), bottom, 0.5) << step.tap;
+    EXPECT_TRUE(background.contains(RectOf("ScrollView_TextArea"))) << step.tap;
+  }
+}
+
+// A bubble stays inside its row of the history, and the next one starts below it: 42 units for one line.
+TEST_F(ChatWindow, BubblesKeepToTheirRowAndStackWithoutOverlap) {
+  OpenHistory();
+  const std::string story = kLongText + ", and then it goes on some more, " + kLongText;
+  Hear(said("a"));
+  Hear(said("b"));
+  Hear(said(story));
+  Hear(said(story, ChatConsts::WORLD, kOwnId));
+  Hear(said("c", ChatConsts::WORLD, kOwnId));
+  const auto part = [&](int bubble, const char* name) {
+    return RectOf(concat("GameChatRender[", bubble, "]/", name));
+  };
+  const double rowLeft = part(0, "Label_Name").left();
+  EXPECT_EQ(part(1, "Label_Name").top() - part(0, "Label_Name").top(), 42);
+  EXPECT_GT(part(2, "Label_TextArea").height(), 2 * part(0, "Label_TextArea").height())
+      << "a long text wraps";
+  for (int bubble = 0; bubble < 5; ++bubble) {
+    for (const char* name : {"Label_Name", "Label_TextArea", "Sprite_Bg"}) {
+      EXPECT_GE(part(bubble, name).left(), rowLeft - 0.5) << bubble << ' ' << name;
+      EXPECT_LE(part(bubble, name).right(), rowLeft + 620 + 0.5) << bubble << ' ' << name;
+    }
+    EXPECT_TRUE(part(bubble, "Sprite_Bg").contains(part(bubble, "Label_TextArea"))) << bubble;
+    if (bubble > 0) {
+      EXPECT_FALSE(part(bubble, "Sprite_Bg").intersects(part(bubble - 1, "Sprite_Bg"))) << bubble;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace client

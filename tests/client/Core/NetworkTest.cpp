@@ -138,5 +138,23 @@ TEST_F(GameSocket, ReloginEndsTheGameExceptWhileDebugging) {
   EXPECT_FALSE(Shown("AlertPanel") || Shown("LoginStart"));
 }
 
+// The log tells what went over the socket, in the order in which it happened.
+TEST_F(GameSocket, TheLogTellsOfEveryStartConnectionAndSend) {
+  Listener login;
+  login.Listen(Events::serverConnected, [] { Network::Send(CMD::GET_PLAYER_ONLINE_DATA); });
+  logLines.clear();
+  Network::Start();
+  Network::Send(CMD::HEART_BEAT, rig::parsed<proto::HeartBeat>("v: 3"));
+  Network::Start();
+  Deliver(host::kConnected);
+  std::vector<std::string> told;
+  for (const std::string& line : logLines) {
+    if (line.starts_with("PACK>>") || line.ends_with("!!")) told.push_back(line);
+  }
+  EXPECT_THAT(told, ElementsAre("Network.Start!!", "PACK>> CMD:(1) HeartBeat", "Network.Start!!",
+                                "Game Server connected!!", "PACK>> CMD:(2005) ", "PACK>> CMD:(1) HeartBeat"));
+  EXPECT_THAT(TakeSent(), ElementsAre(1, 2005, 1));
+}
+
 }  // namespace
 }  // namespace client

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "client/Common/LocaleMgr.h"
 #include "client/Model/Horse/HorseUtil.h"
 #include "client/Model/Notice/NoticeText.h"
@@ -64,11 +66,45 @@ TEST_F(Marquee, OnlyNoticesForTheBandShowWhateverTheirParameters) {
   EXPECT_THAT(Drawn("kind: 2"), IsEmpty());
   EXPECT_THAT(Drawn("kind: 424242"), IsEmpty());
   EXPECT_THAT(problems, testing::Contains("Not exist notice id:424242"));
+
+  // The rows of the shipped table that name no marquee, and the one kind that the band keeps quiet.
+  const std::set<std::int64_t> offTheBand{2, 3, 105, 657};
+  const std::string eve = "param { player { id: 5 name: 'Eve' } }";
+  Open(CtrlNames::SystemNoticePanel);
   for (const StcSysNoticeVo& row : StcMgr::getSysNoticeTable()) {
-    for (const char* param : {"", "param { str: 'x' }", "param { paras { hero { id: 1 } } }"}) {
-      EXPECT_LE(Drawn(concat("kind: ", row.id, ' ', param, param, param)).size(), 1);
+    const bool namesPlayer =
+        StcMgr::getLanguageVo(row.text)->text.text().find("@{0|player}") != std::string::npos;
+    for (const std::string& param : {std::string(), std::string("param { str: 'x' }"),
+                                     std::string("param { paras { hero { id: 1 } } }"), eve}) {
+      const std::string notice = concat("kind: ", row.id, ' ', param, param, param);
+      Receive(CMD::EVENT_NOTIFY, notice);
+      const bool shows = !offTheBand.contains(row.id);
+      ASSERT_EQ(Shown("SystemNoticePanel/Label_Notice"), shows) << notice;
+      if (shows && param == eve && namesPlayer) {
+        EXPECT_THAT(TextOf("SystemNoticePanel/Label_Notice"), HasSubstr("Eve")) << notice;
+      }
+      // Once, and then the band rests.
+      WaitTicks(1200);
+      EXPECT_FALSE(Shown("SystemNoticePanel/Sprite_Bg")) << notice;
     }
   }
+}
+
+// A notice may fill its template with nothing; its turn on the band is as long, and the next one follows.
+TEST_F(Marquee, AnEmptyTextTakesItsTurnLikeAnyOther) {
+  Open(CtrlNames::SystemNoticePanel);
+  Receive(CMD::EVENT_NOTIFY, "kind: 1 param { player { id: 5 } }");
+  Receive(CMD::EVENT_NOTIFY, "kind: 1 param { str: 'next' }");
+  const host::Widget label = WidgetAt("SystemNoticePanel/Label_Notice");
+  EXPECT_EQ(label.width(), 0);
+  EXPECT_TRUE(Shown("SystemNoticePanel/Sprite_Bg"));
+  WaitTicks(600);
+  EXPECT_NEAR(label.x(), 0, 1e-6);
+  WaitTicks(599);
+  EXPECT_EQ(TextOf("SystemNoticePanel/Label_Notice"), "");
+  WaitTicks(1);
+  EXPECT_EQ(TextOf("SystemNoticePanel/Label_Notice"), "next");
+  EXPECT_EQ(label.x(), 320);
 }
 
 }  // namespace

@@ -245,5 +245,43 @@ TEST_F(LoginRoad, TheDebugRoadConnectsAtOnceAndSignsItsOwnToken) {
   EXPECT_EQ(Sent(CMD::Login)[0].token(), NativeBridge().md5("secret-debugtester2251420001100"));
 }
 
+TEST_F(LoginRoad, StartEntersTheServerOfTheSlotChosenLast) {
+  const std::string twoServers =
+      R"({"status":0,"date":[{"uname":"Ann","level":7,"game_server_id":11,"server_domain_name":"s1.test"},
+                             {"uname":"Bo","level":20,"game_server_id":22,"server_domain_name":"s2.test"}]})";
+  const struct {
+    std::vector<const char*> taps;
+    const char* server;
+    const char* domain;
+  } cases[] = {
+      {{}, "/server_id/22/", "http://s2.test/"},
+      {{"LoginGO/Item_ServerList7"}, "/server_id/11/", "http://s1.test/"},
+      {{"LoginGO/Item_ServerList7", "LoginGO/Item_ServerList20"}, "/server_id/22/", "http://s2.test/"},
+  };
+  for (const auto& each : cases) {
+    StartAnew();
+    AnswerWeb({twoServers});
+    for (const char* slot : each.taps) Tap(slot);
+    Tap("LoginGO/Button_Start");
+    EXPECT_THAT(AnswerWeb({kEntry}).url, HasSubstr(each.server));
+    EXPECT_THAT(AnswerWeb({kLaunch}).url, testing::StartsWith(each.domain));
+  }
+}
+
+// Only the connection that this showing asked for is the one to log in on, and only its scene is ours.
+TEST_F(LoginRoad, NothingLogsInBeforeTheRoadHasAskedForTheSocket) {
+  for (std::size_t at = kListing; at < kConnecting; ++at) {
+    StartAnew();
+    TakeSent();
+    Walk(kListing, at);
+    Deliver(host::kConnected);
+    Receive(CMD::ONLINE_SCENE_NOTIFY, "sceneId: 1");
+    EXPECT_THAT(Sent(CMD::Login), IsEmpty()) << "at step " << at;
+    EXPECT_THAT(Sent(CMD::GET_PLAYER_ONLINE_DATA), IsEmpty()) << "at step " << at;
+    Walk(at, kLoggingIn);
+    EXPECT_THAT(Sent(CMD::Login), SizeIs(1)) << "at step " << at;
+  }
+}
+
 }  // namespace
 }  // namespace client
