@@ -259,16 +259,22 @@ const std::vector<std::string> kHill5Cards{"Full", "Occupy", "Full", "Full", "Fu
 INSTANTIATE_TEST_SUITE_P(
     , HillReplies,
     testing::Values(
-        HillCase{"AfterAnUnreadableOne", {kUnreadable, kRight, kLeft, {HillStep::Points, kHill5}}, "Hill 1",
+        HillCase{"AfterAnUnreadableOne",
+                 {kUnreadable, kRight, kLeft, {HillStep::Points, kHill5}},
+                 "Hill 1",
                  std::vector<std::string>(6, "Occupy")},
         HillCase{"AfterAnUnreadableOneAndTheirOwn",
                  {kUnreadable, kRight, kLeft, {HillStep::Points, kHill5}, {HillStep::Points, kHill2}},
-                 "Hill 1", kHill2Cards},
+                 "Hill 1",
+                 kHill2Cards},
         HillCase{"WhenOneComesTwice",
                  {{HillStep::Points, kHill2}, kRight, {HillStep::Points, kHill2}, {HillStep::Points, kHill5}},
-                 "Hill 2", kHill5Cards},
-        HillCase{"AnEmptyOneByTheOldestQuestion", {kRight, {HillStep::Points, ""}, {HillStep::Points, kHill5}},
-                 "Hill 2", kHill5Cards}),
+                 "Hill 2",
+                 kHill5Cards},
+        HillCase{"AnEmptyOneByTheOldestQuestion",
+                 {kRight, {HillStep::Points, ""}, {HillStep::Points, kHill5}},
+                 "Hill 2",
+                 kHill5Cards}),
     [](const testing::TestParamInfo<HillCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

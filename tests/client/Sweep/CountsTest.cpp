@@ -101,7 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
         LossCase{CtrlNames::SweepPetAwakenRoadPanel, CMD::GET_PET_WAKEUP_PLAY.number, Loss::Unreadable},
         LossCase{CtrlNames::SweepArenaPanel, CMD::ARENA_INFO.number, Loss::ConnectionLost},
         LossCase{CtrlNames::SweepArenaPanel, CMD::ARENA_INFO.number, Loss::Unreadable}),
-    [](const testing::TestParamInfo<LossCase>& info) { return concat(info.param.screen.text, nameOf(info.param.loss)); });
+    [](const testing::TestParamInfo<LossCase>& info) {
+      return concat(info.param.screen.text, nameOf(info.param.loss));
+    });
 
 }  // namespace
 }  // namespace client

@@ -142,7 +142,8 @@ TEST_F(HeroTrial, TakesOnlyTheAnswersToTheQuestionsOfItsCurrentCounting) {
   OpenScreen();
   Tap(In("Button_Close"));
   OpenScreen();
-  constexpr std::string_view kTypes = "infos { typeid: 100 ChallengeTimes: 1 } infos { typeid: 200 ChallengeTimes: 1 }";
+  constexpr std::string_view kTypes =
+      "infos { typeid: 100 ChallengeTimes: 1 } infos { typeid: 200 ChallengeTimes: 1 }";
   Receive(kInfo, kTypes);
   Receive(kInfo, kTypes);
   Receive(kNode, "nanduinfos { id: 105 state: 1 }");  // to the first counting

@@ -76,7 +76,12 @@ void SweepHeroTrialPanelCtrl::CountTrial(const proto::HeroPracticeType& trial, i
   restSweepTimes_ += trial.challengetimes();
 }
 
-// A refused or unreadable answer to a type ends the counting there. What has been counted can still be swept. Its preview must not turn up among the real rewards.
+// Refused, or answered unreadably: the counting ends at that type.
+void SweepHeroTrialPanelCtrl::TrialNodeFailed(const NodeQuestion& asked) {
+  if (isCurrent(asked)) BreakOffCounting();
+}
+
+// What has been counted can still be swept. Its preview must not turn up among the real rewards.
 void SweepHeroTrialPanelCtrl::BreakOffCounting() {
   if (trialInfoIndex_ > trialInfos_.size()) return;
   trialInfoIndex_ = trialInfos_.size() + 1;
