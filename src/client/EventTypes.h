@@ -23,6 +23,11 @@ struct WealthChangeEvent : EventBase {
   std::int64_t oldValue = 0;
 };
 
+// A reply that came but could not be read, so that whoever waits for it need not wait on.
+struct UnreadableAnswer {
+  int cmd = 0;  // the command that it answers
+};
+
 struct RedPointChange {
   int moduleId = 0;  // a feature id
   bool vis = false;
@@ -39,6 +44,8 @@ inline constexpr EventKey<> CHAT_CLICK_EVENT{"chat_click_event"};
 inline constexpr EventKey<> serverConnected{"serverConnected"};
 // Any request that the server refused.
 inline constexpr EventKey<proto::ProtocolStatusRes> ProtoBuffErrorCode{"ProtoBuffErrorCode"};
+// Any reply whose body is no record of its kind.
+inline constexpr EventKey<client::UnreadableAnswer> UnreadableAnswer{"UnreadableAnswer"};
 }  // namespace Events
 
 }  // namespace client

@@ -22,4 +22,17 @@ void Subscriber::ListenForRefusal(int command, std::function<void(int)> handler)
          });
 }
 
+void Subscriber::ListenForFailure(int command, std::function<void(const RequestFailure&)> handler) {
+  ListenForRefusal(command, [handler](int errCode) { handler({RequestFailure::Refused, errCode}); });
+  Listen(Events::UnreadableAnswer, [command, handler](const UnreadableAnswer& answer) {
+    if (answer.cmd == command) handler({RequestFailure::Unreadable});
+  });
+  ListenForConnectionEnd([handler] { handler({RequestFailure::ConnectionEnded}); });
+}
+
+void Subscriber::ListenForConnectionEnd(std::function<void()> handler) {
+  Listen(CMD::Exception, handler);
+  Listen(CMD::Disconnect, std::move(handler));
+}
+
 }  // namespace client

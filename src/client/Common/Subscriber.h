@@ -11,6 +11,13 @@
 
 namespace client {
 
+// How a request ended without an answer to act on.
+struct RequestFailure {
+  enum Kind { Refused, Unreadable, ConnectionEnded };
+  Kind kind = Refused;
+  int errCode = 0;  // the server's, when it refused
+};
+
 // Every `handler` below is a lambda or a pointer to a member function of the deriving class.
 class Subscriber {
  public:
@@ -72,6 +79,20 @@ class Subscriber {
     ListenForRefusal(command.number, Callable(handler));
   }
 
+  // Each way in which a request of this command can end without an answer to act on: the server refused
+  // it, its answer could not be read, or the connection was lost or closed before it came. The handler
+  // takes the RequestFailure. With the command's reply and its bare success, these end every wait.
+  template <class Request, class Reply, class Handler>
+  void OnFailed(wire::Command<Request, Reply> command, Handler handler) {
+    ListenForFailure(command.number, Callable(handler));
+  }
+
+  // The connection was lost or closed: no request sent on it will be answered.
+  template <class Handler>
+  void OnConnectionEnded(Handler handler) {
+    ListenForConnectionEnd(Callable(handler));
+  }
+
   // Replaces the object's earlier tap handler.
   template <class Handler>
   void OnTap(const host::Object& object, Handler handler) {
@@ -111,6 +132,8 @@ class Subscriber {
   }
 
   void ListenForRefusal(int command, std::function<void(int errCode)> handler);
+  void ListenForFailure(int command, std::function<void(const RequestFailure&)> handler);
+  void ListenForConnectionEnd(std::function<void()> handler);
 
   std::shared_ptr<bool> listening_ = std::make_shared<bool>(true);
   std::vector<Subscription> subscriptions_;

@@ -23,6 +23,7 @@ bool decodeOrDrop(int command, std::string_view body, google::protobuf::Message&
   if (Network::Decode(body, record)) return true;
   PeerWarnings::warn("A command was dropped, its body being no record of its kind: ", command, " ",
                      record.GetTypeName());
+  Event::Broadcast(Events::UnreadableAnswer, {command});
   return false;
 }
 

@@ -1,23 +1,29 @@
 // What each unanswered request of one command asked for, since the answers do not say.
 #pragma once
 
+#include <algorithm>
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "client/Common/Subscriber.h"
 
 namespace client {
 
-// The server answers in order, so an answer belongs to the oldest request. A refusal drops that request,
-// and a connection that ends drops them all.
+// The server answers in order, so an answer belongs to the oldest request unless it names its own. A
+// refusal or an answer that cannot be read ends the oldest request, and a connection that ends ends them all.
 template <class Request>
 class PendingRequests : public Subscriber {
  public:
+  // `dropped` hears of each request that a refusal or an unreadable answer ends.
   template <class Command>
-  explicit PendingRequests(Command command) {
-    OnRefused(command, [this](int) { takeOldest(); });
-    Listen(CMD::Exception, [this] { requests_.clear(); });
-    Listen(CMD::Disconnect, [this] { requests_.clear(); });
+  explicit PendingRequests(Command command, std::function<void(const Request&)> dropped = {})
+      : dropped_(std::move(dropped)) {
+    OnFailed(command, [this](const RequestFailure& failure) {
+      if (failure.kind == RequestFailure::ConnectionEnded) return requests_.clear();
+      const auto ended = takeOldest();
+      if (ended && dropped_) dropped_(*ended);
+    });
   }
 
   void add(Request request) { requests_.push_back(std::move(request)); }
@@ -25,13 +31,21 @@ class PendingRequests : public Subscriber {
 
   // Nothing for an answer that nobody asked for.
   std::optional<Request> takeOldest() {
-    if (requests_.empty()) return std::nullopt;
-    std::optional<Request> oldest = std::move(requests_.front());
-    requests_.pop_front();
-    return oldest;
+    return takeFirst([](const Request&) { return true; });
+  }
+
+  // The oldest request that `answers` finds the answer to be for; nothing when it is for none.
+  template <class Predicate>
+  std::optional<Request> takeFirst(Predicate answers) {
+    const auto found = std::ranges::find_if(requests_, answers);
+    if (found == requests_.end()) return std::nullopt;
+    std::optional<Request> taken = std::move(*found);
+    requests_.erase(found);
+    return taken;
   }
 
  private:
+  std::function<void(const Request&)> dropped_;
   std::deque<Request> requests_;
 };
 

@@ -123,16 +123,17 @@ TEST_F(EventRules, EachAnswerSettlesTheOldestClaim) {
   model().getServerReward(vos[2], 2, 3);
   model().getServerReward(vos[0], 1, 1);
 
-  // A refusal may come as a status frame or under the claim's own number.
+  // A refusal may come as a status frame or under the claim's own number; an answer may not be readable.
   Refuse(CMD::ACTIVITY_REWARD_FINISH, EC::SYSTEM_BUSY);
   Deliver(CMD::ACTIVITY_REWARD_FINISH.number,
           rig::parsed<proto::ProtocolStatusRes>("errCode: 1").SerializeAsString());
+  Deliver(CMD::ACTIVITY_REWARD_FINISH.number, "\xff\xff not a message");
   EXPECT_FALSE(Shown("BonusPop"));
   Deliver(CMD::ACTIVITY_REWARD_FINISH.number);
-  EXPECT_THAT(TextsOf("BonusPop/Label_num"), ElementsAre("200"));
+  EXPECT_THAT(TextsOf("BonusPop/Label_num"), ElementsAre("3"));
   std::vector<int> statuses;
   for (const auto& vo : vos) statuses.push_back(model().getReward(vo).status());
-  EXPECT_THAT(statuses, ElementsAre(2, 2, 3));
+  EXPECT_THAT(statuses, ElementsAre(3, 2, 2));
 }
 
 TEST(RecurringRecharge, EveryFullBaseEarnsAClaimUpToTheLimit) {

@@ -18,6 +18,7 @@ using GameSocket = rig::ClientTest;
 
 struct Listener : Subscriber {
   using Subscriber::Listen;
+  using Subscriber::OnFailed;
   using Subscriber::OnRefused;
   using Subscriber::StopListening;
 };
@@ -41,6 +42,27 @@ TEST_F(GameSocket, ARecordABareSuccessAndARefusalEachReachTheirListeners) {
                                     HasSubstr("without its record")));
   EXPECT_THAT(logLines, Contains("PACK<< CMD:(1) proto.HeartBeat>>{[\"v\"] = 7,}"));
   EXPECT_FALSE(Shown("AlertPanel"));
+}
+
+TEST_F(GameSocket, ARequestFailsOnARefusalAnUnreadableAnswerOrTheEndOfItsConnection) {
+  std::vector<std::string> heard;
+  Listener listener;
+  listener.OnFailed(CMD::HEART_BEAT, [&](const RequestFailure& failure) {
+    constexpr std::string_view kKinds[] = {"refused", "unreadable", "connection ended"};
+    heard.push_back(concat(kKinds[failure.kind], ' ', failure.errCode));
+  });
+  listener.Listen(Events::ProtoBuffErrorCode, [&](const proto::ProtocolStatusRes& status) {
+    heard.push_back(concat("error ", status.cmd()));
+  });
+
+  Deliver(CMD::HEART_BEAT.number, "\xff\xff not a message");
+  Deliver(CMD::SIGN_IN.number, "\xff\xff not a message");
+  Receive(CMD::HEART_BEAT, "v: 7");
+  Refuse(CMD::HEART_BEAT, EC::FUNCTION_NOT_OPEN);
+  Deliver(host::kConnectionLost);
+  Deliver(host::kConnectionClosed);
+  EXPECT_THAT(heard, ElementsAre("unreadable 0", "refused 300000004", "error 1", "connection ended 0",
+                                 "connection ended 0"));
 }
 
 // The claim's status may come under number 2 or under the claim's own number; the listener's type is the

@@ -176,6 +176,24 @@ TEST_F(Mining, AWonFightHoldsTheKindThatItAskedFor) {
   EXPECT_THAT(Cards(), ElementsAre("Abandon", "", "", "", "", ""));
 }
 
+TEST_F(Mining, AnUnreadableFightAnswerEndsItsOwnFight) {
+  OpenOnFirstHill();
+  TapCard(1);
+  Deliver(CMD::MINE_FIGHT.number, "\xff\xff not a message");
+  TapCard(4);
+  Receive(CMD::MINE_FIGHT, "result: 1");
+  EXPECT_THAT(Cards(), ElementsAre("", "", "", "Abandon", "", ""));
+}
+
+TEST_F(Mining, WithoutAnAreaTheCardsStayLockedUntilAHillIsIn) {
+  OpenAt(13h, /*level=*/64);
+  Receive(CMD::MINE_AREA_INFO, kThreeHills);
+  EXPECT_THAT(Sent(CMD::MINE_HILL_INFO), ElementsAre(Holds("id: 2")));
+  EXPECT_THAT(Cards(), Each("Locked"));
+  Receive(CMD::MINE_HILL_INFO, kPoints);
+  EXPECT_THAT(Cards(), ElementsAre("Occupy", "Full", "Full", "Occupy", "Full", "Occupy"));
+}
+
 TEST_F(Mining, StaysUsableWithoutAnAreaOrHills) {
   OpenAt(13h, /*level=*/64);
   TakeSent();
@@ -199,6 +217,65 @@ TEST_F(Mining, ChinaShowsOneCurrency) {
   EXPECT_EQ(drive::textOf(*hidden), "");
   EXPECT_EQ(Count("MinedPanel/Sprite_RewardIcon2"), 5);
 }
+
+// A hill reply belongs to the hill that its points name, whatever came before it.
+struct HillStep {
+  enum { Points, Unreadable, Right, Left } what;
+  std::string_view points = {};
+};
+const HillStep kUnreadable{HillStep::Unreadable};
+const HillStep kRight{HillStep::Right};
+const HillStep kLeft{HillStep::Left};
+constexpr std::string_view kHill2 = "info { id: 1021001 } info { id: 1021007 } info { id: 1021013 }";
+constexpr std::string_view kHill5 = "info { id: 1051002 }";
+
+struct HillCase {
+  std::string_view name;
+  std::vector<HillStep> steps;  // after the area reply, with the first hill asked for
+  std::string_view title;
+  std::vector<std::string> cards;
+};
+
+class HillReplies : public Mining, public testing::WithParamInterface<HillCase> {};
+
+TEST_P(HillReplies, AreDrawnOnTheirOwnHillsPage) {
+  OpenAt(13h);
+  Receive(CMD::MINE_AREA_INFO, kThreeHills);
+  for (const HillStep& step : GetParam().steps) {
+    switch (step.what) {
+      case HillStep::Points: Receive(CMD::MINE_HILL_INFO, step.points); break;
+      case HillStep::Unreadable: Deliver(CMD::MINE_HILL_INFO.number, "\xff\xff not a message"); break;
+      case HillStep::Right: Tap("MinedPanel/Button_Right"); break;
+      case HillStep::Left: Tap("MinedPanel/Button_Left"); break;
+    }
+  }
+  EXPECT_EQ(Title(), GetParam().title);
+  EXPECT_EQ(Cards(), GetParam().cards);
+}
+
+const std::vector<std::string> kHill2Cards{"Occupy", "Full", "Full", "Occupy", "Full", "Occupy"};
+const std::vector<std::string> kHill5Cards{"Full", "Occupy", "Full", "Full", "Full", "Full"};
+
+INSTANTIATE_TEST_SUITE_P(
+    , HillReplies,
+    testing::Values(
+        HillCase{"AfterAnUnreadableOne",
+                 {kUnreadable, kRight, kLeft, {HillStep::Points, kHill5}},
+                 "Hill 1",
+                 std::vector<std::string>(6, "Occupy")},
+        HillCase{"AfterAnUnreadableOneAndTheirOwn",
+                 {kUnreadable, kRight, kLeft, {HillStep::Points, kHill5}, {HillStep::Points, kHill2}},
+                 "Hill 1",
+                 kHill2Cards},
+        HillCase{"WhenOneComesTwice",
+                 {{HillStep::Points, kHill2}, kRight, {HillStep::Points, kHill2}, {HillStep::Points, kHill5}},
+                 "Hill 2",
+                 kHill5Cards},
+        HillCase{"AnEmptyOneByTheOldestQuestion",
+                 {kRight, {HillStep::Points, ""}, {HillStep::Points, kHill5}},
+                 "Hill 2",
+                 kHill5Cards}),
+    [](const testing::TestParamInfo<HillCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace client

@@ -58,5 +58,52 @@ INSTANTIATE_TEST_SUITE_P(
       return concat(info.param.screen.text, info.param.answered);
     });
 
+// Ways in which the counts question can end without an answer that can be read.
+enum class Loss { ConnectionLost, ConnectionClosed, Unreadable };
+
+std::string_view nameOf(Loss loss) {
+  constexpr std::string_view kNames[] = {"Lost", "Closed", "Unreadable"};
+  return kNames[static_cast<int>(loss)];
+}
+
+struct LossCase {
+  ScreenName<int> screen;
+  int asked;
+  Loss loss;
+};
+
+class CountsLost : public SweepTest, public testing::WithParamInterface<LossCase> {
+ protected:
+  CountsLost() : SweepTest(GetParam().screen) {}
+};
+
+TEST_P(CountsLost, LetGoSoThatTheNextTapAsksAgain) {
+  OpenScreen();
+  TakeSent();
+  switch (GetParam().loss) {
+    case Loss::ConnectionLost: Deliver(host::kConnectionLost); break;
+    case Loss::ConnectionClosed: Deliver(host::kConnectionClosed); break;
+    case Loss::Unreadable: Deliver(GetParam().asked, "\xff\xff not a message"); break;
+  }
+  for (int tap = 0; tap < 3; ++tap) TapSweep();
+  EXPECT_THAT(TakeSent(), ElementsAre(GetParam().asked));
+  EXPECT_THAT(TextsOf("FloatUI"), ElementsAre(kBusy, kBusy, kBusy));
+  EXPECT_EQ(Button(), "Sweep");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CountsLost,
+    testing::Values(
+        LossCase{CtrlNames::SweepHeroTrialPanel, CMD::HERO_PRACTICE_INFO.number, Loss::ConnectionLost},
+        LossCase{CtrlNames::SweepHeroTrialPanel, CMD::HERO_PRACTICE_INFO.number, Loss::ConnectionClosed},
+        LossCase{CtrlNames::SweepHeroTrialPanel, CMD::HERO_PRACTICE_INFO.number, Loss::Unreadable},
+        LossCase{CtrlNames::SweepPetAwakenRoadPanel, CMD::GET_PET_WAKEUP_PLAY.number, Loss::ConnectionLost},
+        LossCase{CtrlNames::SweepPetAwakenRoadPanel, CMD::GET_PET_WAKEUP_PLAY.number, Loss::Unreadable},
+        LossCase{CtrlNames::SweepArenaPanel, CMD::ARENA_INFO.number, Loss::ConnectionLost},
+        LossCase{CtrlNames::SweepArenaPanel, CMD::ARENA_INFO.number, Loss::Unreadable}),
+    [](const testing::TestParamInfo<LossCase>& info) {
+      return concat(info.param.screen.text, nameOf(info.param.loss));
+    });
+
 }  // namespace
 }  // namespace client

@@ -136,6 +136,29 @@ TEST_F(HeroTrial, ASecondInfoCountsAgainAndATapWaitsForTheWholeQueue) {
   EXPECT_EQ(Remaining(), "Remaining: [ff3000]0/6[-]");
 }
 
+// Reopened before its first question was answered, the screen gets both answers, and counts again on the
+// second while a difficulties question of the first counting is still on its way.
+TEST_F(HeroTrial, TakesOnlyTheAnswersToTheQuestionsOfItsCurrentCounting) {
+  OpenScreen();
+  Tap(In("Button_Close"));
+  OpenScreen();
+  constexpr std::string_view kTypes =
+      "infos { typeid: 100 ChallengeTimes: 1 } infos { typeid: 200 ChallengeTimes: 1 }";
+  Receive(kInfo, kTypes);
+  Receive(kInfo, kTypes);
+  Receive(kNode, "nanduinfos { id: 105 state: 1 }");  // to the first counting
+  TapSweep();
+  EXPECT_EQ(TextOf("FloatUI"), "The server is busy. Please try again shortly.");
+  Receive(kNode, "nanduinfos { id: 105 state: 1 }");
+  Receive(kNode, "nanduinfos { id: 203 state: 1 }");
+  EXPECT_THAT(Sent(kNode), ElementsAre(Holds("nodeid: 100"), Holds("nodeid: 100"), Holds("nodeid: 200")));
+  EXPECT_THAT(TakeSent(), ElementsAre(7201, 7201, 7202, 7202, 7202));
+  TapSweep();
+  Receive(kSweep, "totaltimes: 1");
+  EXPECT_THAT(Sent(kSweep),
+              ElementsAre(Holds("nanduid: 105 typeid: 100"), Holds("nanduid: 203 typeid: 200")));
+}
+
 TEST_F(HeroTrial, ABlockAtItsCapStillAddsToTheIconsItShows) {
   OpenWithTypes(1);
   TapSweep();

@@ -4,6 +4,7 @@
 
 #include "client/Common/ColorLib.h"
 #include "client/Common/LocaleMgr.h"
+#include "client/Common/MinePointId.h"
 #include "client/Common/StringUtils.h"
 #include "client/Common/Texts/Mining.h"
 #include "client/Common/Texts/Shared.h"
@@ -85,6 +86,7 @@ void MinedPanelCtrl::InitItemRenders() {
     OnTap(card.Button_StartMined, [this, kind] { StartMined(kind); });
     if (!area_) {
       card.Label_StartMined.setText(LocaleMgr::getStr(Text::MiningLocked));
+      showsLocked_ = true;
       continue;
     }
     if (!isInActivity_) card.Label_StartMined.setText(LocaleMgr::getStr(Text::MiningNotOpenYet));
@@ -124,6 +126,7 @@ void MinedPanelCtrl::UpdateTitleName() {
 }
 
 void MinedPanelCtrl::UpdateRenders() {
+  showsLocked_ = false;
   for (int kind = 1; const Item_MinedRender& card : itemRenders_) UpdateRender(card, kind++);
 }
 
@@ -172,23 +175,35 @@ void MinedPanelCtrl::ShowHill(std::size_t index) {
   curShowHillNO_ = areaInfos_[index].id();
   isOfferOfShownHill_ = false;
   UpdateTitleName();
-  UpdateRenders();
+  if (!showsLocked_) UpdateRenders();
   proto::MineHillInfoReq request;
   request.set_id(curShowHillNO_);
   hills_.add(curShowHillNO_);
   Network::Send(CMD::MINE_HILL_INFO, request);
 }
 
-// The answer does not say which hill it lists, and the player may have paged on since the question.
+// The player may have paged on since the question, so the answer goes to the page of its own hill.
 void MinedPanelCtrl::GetMineHillInfoCpl(const proto::MineHillInfoRes* hill) {
-  const auto askedFor = hills_.takeOldest();
+  const auto askedFor = TakeAnsweredHill(hill);
   if (!hill) return logWarn("Resource War: hill ", askedFor.value_or(0), " was answered without its points");
+  if (!askedFor) return log("Resource War: a hill was listed that nobody asked for");
   if (askedFor != curShowHillNO_) return;
   offer_ = isInActivity_ ? MineRules::offerOf(*hill, ownId()) : MineRules::HillOffer();
   isOfferOfShownHill_ = true;
   // The many holders of a free point are not listed, so a holding that the hill does not show is that one.
   if (isHolding()) myMineType_ = offer_.heldKind.value_or(myMineType_ != 0 ? myMineType_ : kFreeKind);
   UpdateRenders();
+}
+
+// The answer does not say which hill it lists, but its points do. One without points is the oldest
+// question's, since the server answers in order.
+std::optional<int> MinedPanelCtrl::TakeAnsweredHill(const proto::MineHillInfoRes* hill) {
+  if (!hill || hill->info().empty()) return hills_.takeOldest();
+  for (const proto::MinePoint& point : hill->info()) {
+    const auto named = MinePointId{point.id()}.hill();
+    if (auto asked = hills_.takeFirst([named](int awaited) { return awaited == named; })) return asked;
+  }
+  return std::nullopt;
 }
 
 void MinedPanelCtrl::StartMined(int kind) {

@@ -29,6 +29,7 @@ class MinedPanelCtrl final : public MinedPanel {
   void TurnPage(int step);
   void ShowHill(std::size_t index);  // from 0
   void GetMineHillInfoCpl(const proto::MineHillInfoRes* hill);
+  std::optional<int> TakeAnsweredHill(const proto::MineHillInfoRes* hill);
 
   void StartMined(int kind);
   void TakeFreePoint();
@@ -54,6 +55,7 @@ class MinedPanelCtrl final : public MinedPanel {
   std::vector<Item_MinedRender> itemRenders_;  // by kind
   std::optional<int64_t> area_;
   std::optional<std::string> areaName_;  // only a player with a mining area has one
+  bool showsLocked_ = false;  // a player without an area sees the cards locked until they are drawn
   bool isInActivity_ = false;
   int64_t shownSecond_ = 0;
 

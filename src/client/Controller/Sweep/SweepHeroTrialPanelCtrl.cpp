@@ -24,13 +24,10 @@ void SweepHeroTrialPanelCtrl::DisposeHeroTrial() { listeners_.clear(); }
 
 void SweepHeroTrialPanelCtrl::AskForCounts() { AskFor(CMD::HERO_PRACTICE_INFO); }
 
-void SweepHeroTrialPanelCtrl::StepRefused(int command) {
-  if (command == CMD::HERO_PRACTICE_ENTER_NODE.number) BreakOffCounting();
-}
-
 void SweepHeroTrialPanelCtrl::GetTrialInfoCpl(const proto::HeroPracticeInfoRes& info) {
   if (isInSweep_) return;
   CountingStarts();
+  ++counting_;
   trialInfos_.assign(info.infos().begin(), info.infos().end());
   trialInfoIndex_ = 1;
   trialCanSweepIds_.clear();
@@ -50,11 +47,12 @@ void SweepHeroTrialPanelCtrl::GetNextTrialNodeInfo() {
   }
   proto::HeroPracticeEnterNodeReq request;
   request.set_nodeid(trialInfos_[trialInfoIndex_ - 1].typeid_());
-  AskFor(CMD::HERO_PRACTICE_ENTER_NODE, request);
+  nodeQuestions_.add({counting_, trialInfoIndex_});
+  AskForMatched(CMD::HERO_PRACTICE_ENTER_NODE, request);
 }
 
 void SweepHeroTrialPanelCtrl::TiralEnterNodeCpl(const proto::HeroPracticeEnterNodeRes* node) {
-  if (trialInfoIndex_ > trialInfos_.size()) return;
+  if (!isCurrent(nodeQuestions_.takeOldest())) return;
   const proto::HeroPracticeType& trial = trialInfos_[trialInfoIndex_ - 1];
   if (!node) {
     logWarn("Hero trial ", trial.typeid_(), " was answered without its difficulties");
@@ -76,6 +74,11 @@ void SweepHeroTrialPanelCtrl::CountTrial(const proto::HeroPracticeType& trial, i
   request.set_nanduid(difficulty);
   request.set_typeid_(trial.typeid_());
   restSweepTimes_ += trial.challengetimes();
+}
+
+// Refused, or answered unreadably: the counting ends at that type.
+void SweepHeroTrialPanelCtrl::TrialNodeFailed(const NodeQuestion& asked) {
+  if (isCurrent(asked)) BreakOffCounting();
 }
 
 // What has been counted can still be swept. Its preview must not turn up among the real rewards.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "client/Controller/Sweep/SweepScreen.h"
+#include "client/Logic/PendingRequests.h"
 #include "client/View/UI/SweepHeroTrialPanel.h"
 #include "proto/trial.pb.h"
 
@@ -14,16 +15,22 @@ class SweepHeroTrialPanelCtrl final : public SweepScreen<SweepHeroTrialPanel> {
  private:
   using Self = SweepHeroTrialPanelCtrl;
 
+  // A question for one type's difficulties: which counting asked it, for the type at which index.
+  struct NodeQuestion {
+    int counting = 0;
+    std::size_t index = 0;
+  };
+
   void InitMode() override { InitHeroTrial(); }
   void DisposeMode() override { DisposeHeroTrial(); }
   void AskForCounts() override;
-  void StepRefused(int command) override;
   void InitHeroTrial();
   void DisposeHeroTrial();
 
   void GetTrialInfoCpl(const proto::HeroPracticeInfoRes& info);
   void GetNextTrialNodeInfo();
   void TiralEnterNodeCpl(const proto::HeroPracticeEnterNodeRes* node);
+  void TrialNodeFailed(const NodeQuestion& asked);
   void CountTrial(const proto::HeroPracticeType& trial, int difficulty);
   void BreakOffCounting();
 
@@ -31,7 +38,16 @@ class SweepHeroTrialPanelCtrl final : public SweepScreen<SweepHeroTrialPanel> {
   void DoSweepHeroTrial();
   void SweepTiralCpl(const proto::HeroPracticeSaoDangRes& result);
 
+  // An answer counts only if it answers the question that the current counting asked last.
+  bool isCurrent(const std::optional<NodeQuestion>& question) const {
+    return question && question->counting == counting_ && question->index == trialInfoIndex_;
+  }
+
   Listeners listeners_;
+  // Counting again on a later info answer leaves the questions of the earlier counting on their way.
+  PendingRequests<NodeQuestion> nodeQuestions_{CMD::HERO_PRACTICE_ENTER_NODE,
+                                               [this](const NodeQuestion& asked) { TrialNodeFailed(asked); }};
+  int counting_ = 0;  // one more on every info answer that starts the counting
   std::vector<proto::HeroPracticeType> trialInfos_;
   std::size_t trialInfoIndex_ = 1;  // from 1: the type whose difficulties are asked next
   std::vector<proto::HeroPracticeSaoDangReq> trialCanSweepIds_;

@@ -36,8 +36,6 @@ class SweepScreen : public View {
   virtual void DisposeMode() = 0;
   // A mode whose sweep starts from counts asks for them here, with AskFor.
   virtual void AskForCounts() {}
-  // The server refused a request of this command.
-  virtual void StepRefused(int /*command*/) {}
 
   // A listener that the mode drops when it is disposed of.
   template <class Request, class Reply, class Handler>
@@ -45,8 +43,9 @@ class SweepScreen : public View {
     listeners.push_back(this->Listening(command, handler));
   }
 
-  // Sends a question of the counting. Its reply, a bare success or a refusal ends the wait, whichever
-  // comes; the mode's handler of the reply runs first and may ask the next question.
+  // Sends a question of the counting. Whichever comes first ends the wait: its reply, a bare success, a
+  // refusal, an answer that cannot be read, or the end of the connection. The mode's handler of the reply
+  // runs first and may ask the next question.
   template <class Request, class Reply>
   void AskFor(wire::Command<Request, Reply> command) {
     AwaitAnswer(command);
@@ -55,6 +54,14 @@ class SweepScreen : public View {
   template <class Request, class Reply>
   void AskFor(wire::Command<Request, Reply> command, const std::type_identity_t<Request>& request) {
     AwaitAnswer(command);
+    Network::Send(command, request);
+  }
+  // The same for a question whose answers the mode matches to their requests itself, since an answer to
+  // an older question may come first: the mode ends the wait with CountsArrived, or asks the next
+  // question, once its own answer or its failure is in. The end of the connection ends it anyway.
+  template <class Request, class Reply>
+  void AskForMatched(wire::Command<Request, Reply> command, const std::type_identity_t<Request>& request) {
+    wait_.emplace().OnConnectionEnded([this] { StopWaiting(); });
     Network::Send(command, request);
   }
 
@@ -155,11 +162,10 @@ class SweepScreen : public View {
     this->OnTap(this->Button_Close, &SweepScreen::DoClose);
   }
 
-  // Shows nothing: the step waits for an answer that does not come, until the screen is closed.
+  // Shows nothing: a step of the sweep waits for an answer that does not come, until the screen is closed.
   void ErrorCodeHandler(const proto::ProtocolStatusRes& status) {
     if (status.cmd() == CMD::SHEN_YUAN_TONG_GUAN.number)
       log("Abyss: the floor was not cleared, error ", status.errcode());
-    StepRefused(status.cmd());
   }
 
   void DoClose() {
@@ -186,21 +192,25 @@ class SweepScreen : public View {
     }
   }
 
+  // The wait for the question of the counting that is on its way.
+  struct Wait : Subscriber {
+    using Subscriber::Listen;
+    using Subscriber::OnConnectionEnded;
+    using Subscriber::OnFailed;
+  };
+
   template <class Request, class Reply>
   void AwaitAnswer(wire::Command<Request, Reply> command) {
-    answer_ = this->Listening(command, [this] { StopWaiting(); });
-    refusal_ =
-        this->Listening(Events::ProtoBuffErrorCode, [this, command](const proto::ProtocolStatusRes& status) {
-          if (status.cmd() != command.number) return;
-          refusalText_ = refusalText(status.errcode());
-          StopWaiting();
-        });
+    Wait& wait = wait_.emplace();
+    wait.Listen(command, [this] { StopWaiting(); });
+    wait.OnFailed(command, [this](const RequestFailure& failure) {
+      if (failure.kind == RequestFailure::Refused) refusalText_ = refusalText(failure.errCode);
+      StopWaiting();
+    });
   }
-  bool isCounting() const { return answer_.pending(); }
-  void StopWaiting() {
-    answer_.cancel();
-    refusal_.cancel();
-  }
+  bool isCounting() const { return wait_.has_value(); }
+  // May run inside a handler of the wait itself, which touches nothing of it afterwards.
+  void StopWaiting() { wait_.reset(); }
 
   static std::string refusalText(int errCode) {
     if (StcMgr::getLanguageVo(errCode)) return LocaleMgr::getStr(errCode);
@@ -209,9 +219,7 @@ class SweepScreen : public View {
   }
 
   int funcId_;
-  // The question of the counting that is on its way, as the wait for its answer and for its refusal.
-  Subscription answer_;
-  Subscription refusal_;
+  std::optional<Wait> wait_;
   std::optional<std::string> refusalText_;  // until a tap shows it
   bool isCounted_ = false;
   Subscription errorCodeListener_;
