@@ -26,6 +26,7 @@ void Subscriber::ListenForFailure(int command, std::function<void(const RequestF
   ListenForRefusal(command, [handler](int errCode) { handler({RequestFailure::Refused, errCode}); });
   Listen(Events::UnreadableAnswer, [command, handler](const UnreadableAnswer& answer) {
     if (answer.cmd == command) handler({RequestFailure::Unreadable});
+    if (answer.cmd == wire::kStatusReply) handler({RequestFailure::UnreadableStatus});
   });
   ListenForConnectionEnd([handler] { handler({RequestFailure::ConnectionEnded}); });
 }

@@ -13,7 +13,9 @@ namespace client {
 
 // How a request ended without an answer to act on.
 struct RequestFailure {
-  enum Kind { Refused, Unreadable, ConnectionEnded };
+  // UnreadableStatus: a status came under the shared status number and could not be read, so it may
+  // have answered this command or any other.
+  enum Kind { Refused, Unreadable, UnreadableStatus, ConnectionEnded };
   Kind kind = Refused;
   int errCode = 0;  // the server's, when it refused
 };

@@ -11,18 +11,23 @@
 namespace client {
 
 // The server answers in order, so an answer belongs to the oldest request unless it names its own. A
-// refusal or an answer that cannot be read ends the oldest request, and a connection that ends ends them all.
+// refusal or an answer that cannot be read ends the oldest request; a connection that ends, or a status
+// that cannot be read and so names no command, ends them all.
 template <class Request>
 class PendingRequests : public Subscriber {
  public:
-  // `dropped` hears of each request that a refusal or an unreadable answer ends.
+  // `dropped` hears of each request that a refusal or an unreadable answer or status ends.
   template <class Command>
   explicit PendingRequests(Command command, std::function<void(const Request&)> dropped = {})
       : dropped_(std::move(dropped)) {
     OnFailed(command, [this](const RequestFailure& failure) {
       if (failure.kind == RequestFailure::ConnectionEnded) return requests_.clear();
-      const auto ended = takeOldest();
-      if (ended && dropped_) dropped_(*ended);
+      // A status that cannot be read may have answered any of them, so no later answer can be matched.
+      if (failure.kind == RequestFailure::UnreadableStatus) {
+        while (const auto ended = takeOldest()) Dropped(*ended);
+        return;
+      }
+      if (const auto ended = takeOldest()) Dropped(*ended);
     });
   }
 
@@ -45,6 +50,10 @@ class PendingRequests : public Subscriber {
   }
 
  private:
+  void Dropped(const Request& request) {
+    if (dropped_) dropped_(request);
+  }
+
   std::function<void(const Request&)> dropped_;
   std::deque<Request> requests_;
 };

@@ -136,6 +136,24 @@ TEST_F(EventRules, EachAnswerSettlesTheOldestClaim) {
   EXPECT_THAT(statuses, ElementsAre(3, 2, 2));
 }
 
+// A status frame that cannot be read may have answered any claim, so none of the later answers can be
+// told apart: each claim lets go, and no popup shows another claim's items.
+TEST_F(EventRules, AStatusThatCannotBeReadLetsEveryClaimGo) {
+  LoadOne("ar { id: 2 reward: '1:0:2' } ar { id: 1 reward: '1:0:1' }",
+          "reward { id: 1 status: 2 } reward { id: 2 status: 2 }");
+  const auto vos = model().getRewardVos(1);
+  model().getServerReward(vos[0], 1, 1);
+  model().getServerReward(vos[1], 1, 1);
+  Deliver(wire::kStatusReply, "\xff\xff not a message");
+  Deliver(CMD::ACTIVITY_REWARD_FINISH.number);
+  Deliver(CMD::ACTIVITY_REWARD_FINISH.number);
+  EXPECT_FALSE(Shown("BonusPop"));
+
+  model().getServerReward(vos[1], 1, 1);
+  Deliver(CMD::ACTIVITY_REWARD_FINISH.number);
+  EXPECT_THAT(TextsOf("BonusPop/Label_num"), ElementsAre("1"));
+}
+
 TEST(RecurringRecharge, EveryFullBaseEarnsAClaimUpToTheLimit) {
   const std::tuple<RecurringRecharge, int, double> cases[] = {
       {{100, 250, 5, 1}, 1, 0.5}, {{100, 300, 5, 1}, 2, 1}, {{100, 0, 5, 0}, 0, 0},

@@ -59,10 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // Ways in which the counts question can end without an answer that can be read.
-enum class Loss { ConnectionLost, ConnectionClosed, Unreadable };
+// A status that cannot be read names no command, so it may be the answer to this one.
+enum class Loss { ConnectionLost, ConnectionClosed, Unreadable, UnreadableStatus };
 
 std::string_view nameOf(Loss loss) {
-  constexpr std::string_view kNames[] = {"Lost", "Closed", "Unreadable"};
+  constexpr std::string_view kNames[] = {"Lost", "Closed", "Unreadable", "UnreadableStatus"};
   return kNames[static_cast<int>(loss)];
 }
 
@@ -84,6 +85,7 @@ TEST_P(CountsLost, LetGoSoThatTheNextTapAsksAgain) {
     case Loss::ConnectionLost: Deliver(host::kConnectionLost); break;
     case Loss::ConnectionClosed: Deliver(host::kConnectionClosed); break;
     case Loss::Unreadable: Deliver(GetParam().asked, "\xff\xff not a message"); break;
+    case Loss::UnreadableStatus: Deliver(wire::kStatusReply, "\xff\xff not a message"); break;
   }
   for (int tap = 0; tap < 3; ++tap) TapSweep();
   EXPECT_THAT(TakeSent(), ElementsAre(GetParam().asked));
@@ -97,10 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
         LossCase{CtrlNames::SweepHeroTrialPanel, CMD::HERO_PRACTICE_INFO.number, Loss::ConnectionLost},
         LossCase{CtrlNames::SweepHeroTrialPanel, CMD::HERO_PRACTICE_INFO.number, Loss::ConnectionClosed},
         LossCase{CtrlNames::SweepHeroTrialPanel, CMD::HERO_PRACTICE_INFO.number, Loss::Unreadable},
+        LossCase{CtrlNames::SweepHeroTrialPanel, CMD::HERO_PRACTICE_INFO.number, Loss::UnreadableStatus},
         LossCase{CtrlNames::SweepPetAwakenRoadPanel, CMD::GET_PET_WAKEUP_PLAY.number, Loss::ConnectionLost},
         LossCase{CtrlNames::SweepPetAwakenRoadPanel, CMD::GET_PET_WAKEUP_PLAY.number, Loss::Unreadable},
         LossCase{CtrlNames::SweepArenaPanel, CMD::ARENA_INFO.number, Loss::ConnectionLost},
-        LossCase{CtrlNames::SweepArenaPanel, CMD::ARENA_INFO.number, Loss::Unreadable}),
+        LossCase{CtrlNames::SweepArenaPanel, CMD::ARENA_INFO.number, Loss::Unreadable},
+        LossCase{CtrlNames::SweepArenaPanel, CMD::ARENA_INFO.number, Loss::UnreadableStatus}),
     [](const testing::TestParamInfo<LossCase>& info) {
       return concat(info.param.screen.text, nameOf(info.param.loss));
     });
