@@ -130,11 +130,26 @@ void Network::OnOwnStatus(int command, std::string_view body) {
   OnRefusal(status);
 }
 
+Subscription Network::KeepQuiet() {
+  return get().quietHolders_.emplace_back().subscribe([] {});
+}
+
+bool Network::quiet() {
+  std::erase_if(quietHolders_, [](const host::Callback<>& holder) { return !holder.wanted(); });
+  return !quietHolders_.empty();
+}
+
 void Network::OnConnect() {
   log("Game Server connected!!");
   Event::Broadcast(Events::serverConnected);
-  if (!heartbeat_.pending()) heartbeat_ = scheduler().every(kHeartbeatInterval, Loop);
+  if (quiet()) return;
+  if (!heartbeat_.pending()) heartbeat_ = scheduler().every(kHeartbeatInterval, [this] { Beat(); });
   Loop();
+}
+
+// The timer runs on while the login road is quiet, but says nothing then.
+void Network::Beat() {
+  if (!quiet()) Loop();
 }
 
 void Network::OnException() {
