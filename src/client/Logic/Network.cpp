@@ -103,9 +103,10 @@ void Network::OnStatus(std::string_view body) {
 }
 
 void Network::OnRefusal(const proto::ProtocolStatusRes& status) {
-  if (status.errcode() == EC::RELOGIN) Alert::Show(LocaleMgr::getStr(Text::NetworkRelogin), AlertCallBack);
+  if (status.errcode() == EC::RELOGIN)
+    Alert::ShowSessionEnd(LocaleMgr::getStr(Text::NetworkRelogin), AlertCallBack);
   if (status.errcode() == EC::FORBIDDEN)
-    Alert::Show(LocaleMgr::getStr(Text::NetworkForbidden), AlertCallBack);
+    Alert::ShowSessionEnd(LocaleMgr::getStr(Text::NetworkForbidden), AlertCallBack);
   Event::Broadcast(Events::ProtoBuffErrorCode, status);
 }
 
