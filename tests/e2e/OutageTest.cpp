@@ -32,4 +32,26 @@ TEST_F(Outage, AServerThatDiesDuringASweepAndComesBackLeadsToANewLogin) {
     wait SweepAbyssPanel/Label_Content /16)");
 }
 
+// The server was down when the player tapped Start; the player backed out and chose again, and the server
+// came back meanwhile. The connection that the first Start asked for says nothing until the next Start.
+TEST_F(Outage, AServerThatComesBackWhileThePlayerChoosesAgainLetsThePlayerIn) {
+  Player& player = SignIn();
+  ToggleGameServer();
+  player.play("tap LoginGO/Button_Start");
+  player.waitForLog("OnException", 2);
+  player.play(R"(
+    tap LoginGO/Button_back
+    tap ChoosePTPop/Button_MRV
+    wait LoginStart/Label_ChangeAccout [demo]
+    tap LoginStart/Button_Start
+    wait LoginGO/Button_Start)");
+  ToggleGameServer();
+  player.waitForLog("Game Server connected!!");
+  EXPECT_EQ(QString::fromStdString(player.process().log()).count("PACK>> CMD:(1) "), 0);
+  player.play(R"(
+    tap LoginGO/Button_Start
+    wait HeadPanel/Label_Name Aldric)");
+  EXPECT_FALSE(player.shows("AlertPanel"));
+}
+
 }  // namespace e2e

@@ -17,6 +17,16 @@ void Alert::Show(std::string text, std::function<void()> callBack, bool hasClose
   UIManager::ShowUI(CtrlNames::AlertPanel, {std::move(text), std::move(callBack), hasClose});
 }
 
+void Alert::ShowSessionEnd(std::string text, std::function<void()> callBack) {
+  Alert& self = get();
+  const bool open = UIManager::GetUI(CtrlNames::AlertPanel) != nullptr;
+  if (open && !self.sessionEnd_.expired()) return;
+  if (open) UIManager::CloseUI(CtrlNames::AlertPanel);
+  const auto alive = std::make_shared<const int>();
+  self.sessionEnd_ = alive;
+  Show(std::move(text), [alive, callBack = std::move(callBack)] { callBack(); });
+}
+
 void Alert::showGetItemsDisplayPanel(const std::vector<WealthVo>& items) {
   UIManager::ShowUI(CtrlNames::BonusPop, items);
 }

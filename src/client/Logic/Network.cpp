@@ -104,9 +104,10 @@ void Network::OnStatus(std::string_view body) {
 }
 
 void Network::OnRefusal(const proto::ProtocolStatusRes& status) {
-  if (status.errcode() == EC::RELOGIN) Alert::Show(LocaleMgr::getStr(Text::NetworkRelogin), AlertCallBack);
+  if (status.errcode() == EC::RELOGIN)
+    Alert::ShowSessionEnd(LocaleMgr::getStr(Text::NetworkRelogin), AlertCallBack);
   if (status.errcode() == EC::FORBIDDEN)
-    Alert::Show(LocaleMgr::getStr(Text::NetworkForbidden), AlertCallBack);
+    Alert::ShowSessionEnd(LocaleMgr::getStr(Text::NetworkForbidden), AlertCallBack);
   Event::Broadcast(Events::ProtoBuffErrorCode, status);
 }
 
@@ -131,11 +132,26 @@ void Network::OnOwnStatus(int command, std::string_view body) {
   OnRefusal(status);
 }
 
+Subscription Network::KeepQuiet() {
+  return get().quietHolders_.emplace_back().subscribe([] {});
+}
+
+bool Network::quiet() {
+  std::erase_if(quietHolders_, [](const host::Callback<>& holder) { return !holder.wanted(); });
+  return !quietHolders_.empty();
+}
+
 void Network::OnConnect() {
   log("Game Server connected!!");
   Event::Broadcast(Events::serverConnected);
-  if (!heartbeat_.pending()) heartbeat_ = scheduler().every(kHeartbeatInterval, Loop);
+  if (quiet()) return;
+  if (!heartbeat_.pending()) heartbeat_ = scheduler().every(kHeartbeatInterval, [this] { Beat(); });
   Loop();
+}
+
+// The timer runs on while the login road is quiet, but says nothing then.
+void Network::Beat() {
+  if (!quiet()) Loop();
 }
 
 void Network::OnException() {

@@ -1,6 +1,7 @@
 // The client's side of the game socket: sends commands, and broadcasts each reply under its number.
 #pragma once
 
+#include <list>
 #include <memory>
 
 #include "client/Common/Subscriber.h"
@@ -30,6 +31,11 @@ class Network : public Single<Network>, public Subscriber {
   // Sends one heartbeat.
   static void Loop();
 
+  // While any of these is held, a connection that comes up sends nothing, not even the heartbeat. The
+  // login road holds one until it asks for the socket: a connection that no login has used would only earn
+  // a "logged in elsewhere", which ends the game.
+  [[nodiscard]] static Subscription KeepQuiet();
+
   // For records that travel inside other messages, such as the items of chat links.
   static bool Decode(std::string_view body, google::protobuf::Message& record);
 
@@ -52,12 +58,15 @@ class Network : public Single<Network>, public Subscriber {
   void OnOwnStatus(int command, std::string_view body);
   void OnConnect();
   void OnException();
+  bool quiet();
+  void Beat();
 
   std::unique_ptr<wire::Codec> codec_;
   // Where the host connects, and connects again after a loss.
   std::string SocketAddress_;
   std::string SocketPort_;
   Subscription heartbeat_;
+  std::list<host::Callback<>> quietHolders_;
 };
 
 }  // namespace client

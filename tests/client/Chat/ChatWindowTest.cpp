@@ -19,10 +19,12 @@ namespace {
 using rig::Holds;
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::UnorderedElementsAre;
 
 constexpr int64_t kOwnId = 9007199254740993;
 const std::string kTicker = "GameChatWindow/Trans_PanelContent1/Label_TextMini";
@@ -408,22 +410,34 @@ TEST_F(ChatWindow, LinksReplaceTheTextAndBrokenOnesLeaveNoTrace) {
   EXPECT_THAT(TextsOf(kBubbleText), ElementsAre("still here"));
 }
 
-TEST_F(ChatWindow, AFloodOfBrokenMessagesWritesEachWarningOnceAndThenHowOften) {
+// Counted by what broke, not by who sent it: a stranger may send from many names.
+TEST_F(ChatWindow, AFloodOfBrokenMessagesWritesEachReasonOnceAndThenHowOften) {
+  constexpr int kFlood = 50;
   ShowWindow();
   problems.clear();
-  for (int sent = 0; sent < 50; ++sent) Hear(linked("AMStealSendChatKind:7010007"));
-  EXPECT_THAT(problems, ElementsAre("A chat message names a mine area that has no name: 7",
-                                    HasSubstr("dropped, its link being broken")));
+  for (int sent = 0; sent < kFlood; ++sent) {
+    proto::PublicTalkNotify raid = linked("AMStealSendChatKind:7010007");
+    raid.set_playerid(1000 + sent);
+    Hear(raid);
+  }
+  Hear(linked("item"));
+  EXPECT_THAT(
+      problems,
+      ElementsAre("A chat message names a mine area that has no name: 7",
+                  "A chat message was dropped, its link being broken: AMStealSendChatKind (from player 1000)",
+                  HasSubstr("broken: item (from player")));
   problems.clear();
   Wait(PeerWarnings::kPeriod);
-  EXPECT_THAT(problems, ElementsAre(HasSubstr("no name: 7 (the last of 49 more like it"),
-                                    HasSubstr("broken: from player 9007199254740992 (the last of 49 more")));
+  EXPECT_THAT(problems,
+              UnorderedElementsAre(EndsWith(concat("no name: 7 (", kFlood - 1, " more in the last minute)")),
+                                   EndsWith(concat("broken: AMStealSendChatKind (", kFlood - 1,
+                                                   " more in the last minute)"))));
 
   problems.clear();
   Wait(PeerWarnings::kPeriod);
   EXPECT_THAT(problems, IsEmpty());
-  Hear(linked("AMStealSendChatKind:8010007"));
-  EXPECT_THAT(problems, ElementsAre(HasSubstr("no name: 8"), HasSubstr("link being broken")));
+  Hear(linked("AMStealSendChatKind:7010007"));
+  EXPECT_THAT(problems, ElementsAre(HasSubstr("no name: 7"), HasSubstr("link being broken")));
 }
 
 // Only the size and the close buttons make a sound; the history grows upward and reopens at its last size.

@@ -2,6 +2,7 @@
 
 #include "client/Common/LocaleMgr.h"
 #include "client/EventTypes.h"
+#include "client/Logic/Alert.h"
 #include "proto/system.pb.h"
 #include "rig/ClientTest.h"
 #include "wire/EC.h"
@@ -142,6 +143,36 @@ TEST_F(GameSocket, OneHeartbeatRunsHoweverOftenTheConnectionReturns) {
   EXPECT_THAT(TakeSent(), ElementsAre(1, 1));
   Wait(119s);
   EXPECT_THAT(Sent(CMD::HEART_BEAT), ElementsAre(rig::Holds(concat("v: ", clock.kStart + 60))));
+}
+
+// The server has ended the session, so whatever the other alert asked is moot.
+TEST_F(GameSocket, AnEndedSessionIsToldOverAnyOtherAlert) {
+  int answered = 0;
+  const auto otherAlert = [&] {
+    Alert::Show(
+        "Retrieve all?", [&] { ++answered; }, true);
+  };
+  const struct {
+    const char* story;
+    std::function<void()> before;
+    int code;
+    int text;
+  } cases[] = {
+      {"over a shown alert", [&] { otherAlert(), Settle(); }, EC::RELOGIN, 999000534},
+      {"over an alert still loading", otherAlert, EC::FORBIDDEN, 999000533},
+      {"after an end already told", [&] { Refuse(CMD::SIGN_IN, EC::FORBIDDEN); }, EC::RELOGIN, 999000533},
+  };
+  for (const auto& each : cases) {
+    Restart();
+    const int resets = socket.resets;
+    each.before();
+    Refuse(CMD::SIGN_IN, each.code);
+    EXPECT_EQ(TextOf("AlertPanel/Label_Content"), LocaleMgr::getStr(each.text)) << each.story;
+    EXPECT_FALSE(Shown("AlertPanel/Button_Close")) << each.story;
+    Tap("AlertPanel/Button_OK");
+    EXPECT_EQ(socket.resets, resets + 1) << each.story;
+  }
+  EXPECT_EQ(answered, 0);
 }
 
 TEST_F(GameSocket, ReloginEndsTheGameExceptWhileDebugging) {

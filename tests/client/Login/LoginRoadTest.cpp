@@ -193,6 +193,47 @@ TEST_F(LoginRoad, LeavingAtAnyMomentOpensNoHomeScreen) {
   }
 }
 
+// The game server went away while the player was entering, and came back after the player had backed out:
+// a connection that no login asked for says nothing, lest the server take it for a session that has ended.
+TEST_F(LoginRoad, AConnectionThatNoLoginAskedForSendsNothingUntilStart) {
+  using namespace std::chrono_literals;
+  OpenList();
+  Walk(kListing, kConnecting);
+  Deliver(host::kConnectionLost);
+  Tap("LoginGO/Button_back");
+  ASSERT_TRUE(Shown("LoginStart"));
+  TakeSent();
+  const std::function<void()> whereThePlayerIs[] = {
+      [] {},
+      [&] {
+        Tap("ChoosePTPop/Button_MRV");
+        Tap("SignInSheet/Button_SignIn");
+        Tap("LoginStart/Button_Start");
+        AnswerWeb({kOneCharacter});
+        ASSERT_TRUE(Shown("LoginGO/Button_Start"));
+      },
+  };
+  for (const auto& goThere : whereThePlayerIs) {
+    goThere();
+    Deliver(host::kConnected);
+    Wait(61s);
+    Deliver(host::kConnectionLost);
+    EXPECT_THAT(TakeSent(), IsEmpty());
+  }
+
+  Walk(kChoosing, kConnecting);
+  Deliver(host::kConnected);
+  EXPECT_THAT(TakeSent(), ElementsAre(2001, 1, 1));
+  Walk(kLoggingIn, kHome);
+  ASSERT_TRUE(Shown("HeadPanel"));
+  TakeSent();
+  Deliver(host::kConnectionLost);
+  Deliver(host::kConnected);
+  EXPECT_THAT(TakeSent(), ElementsAre(1));
+  Wait(60s);
+  EXPECT_THAT(TakeSent(), ElementsAre(1));
+}
+
 TEST_F(LoginRoad, AServerWithoutTheCharacterLeadsBackToTheFirstScreen) {
   OpenList();
   Walk(kListing, kLoggingIn);

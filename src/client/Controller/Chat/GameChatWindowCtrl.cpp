@@ -112,10 +112,12 @@ void GameChatWindowCtrl::OnPublicTalkHanler(const proto::PublicTalkNotify* talk)
 }
 
 void GameChatWindowCtrl::DoAddNewTxt(const proto::PublicTalkNotify& talk) {
-  const auto [type, txt] = ChatUtils::parseContent(talk);
-  if (type == ChatUtils::ERROR_CONTENT)
-    return PeerWarnings::warn("A chat message was dropped, its link being broken: from player ",
-                              talk.playerid());
+  const auto [type, txt, brokenLink] = ChatUtils::parseContent(talk);
+  if (type == ChatUtils::ERROR_CONTENT) {
+    // Counted by what broke: a stranger may send from many names.
+    return PeerWarnings::warn("A chat message was dropped, its link being broken: ", brokenLink,
+                              " (from player ", talk.playerid(), ")");
+  }
   const ChatLine line{ChatUtils::headerOf(talk), txt};
   const bool isPlayer = concat(talk.playerid()) == PlayerModel::get().id;
   history_->Add({line, talk.pindao(), isPlayer});

@@ -46,6 +46,9 @@ std::string gameLanguageFor(std::string_view code) { return code == "cn" || code
 
 }  // namespace
 
+// Quiet from the moment the screen is asked for, since the first screen stops being quiet when it closes.
+LoginGOCtrl::LoginGOCtrl(LoginAccount account) : account_(std::move(account)), quiet_(Network::KeepQuiet()) {}
+
 void LoginGOCtrl::Init() {
   if (!AppConst::isCN()) return;
   Sprite_Logo.setSpriteName("logo_cn");
@@ -68,6 +71,7 @@ void LoginGOCtrl::OnShow() {
 }
 
 void LoginGOCtrl::OnClose() {
+  quiet_.cancel();
   serverList_.reset();
   entry_.reset();
   if (avatar_) avatar_->destroy();
@@ -199,6 +203,7 @@ void LoginGOCtrl::Creep() {
 }
 
 void LoginGOCtrl::ConnectSocket() {
+  quiet_.cancel();
   askedForSocket_ = connectToGameServer();
   if (askedForSocket_) ShowProgress(Text::Connecting, kProgressConnecting);
 }

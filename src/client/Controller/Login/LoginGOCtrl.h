@@ -12,7 +12,7 @@ namespace client {
 
 class LoginGOCtrl final : public LoginGO {
  public:
-  explicit LoginGOCtrl(LoginAccount account) : account_(std::move(account)) {}
+  explicit LoginGOCtrl(LoginAccount account);
 
  private:
   using Self = LoginGOCtrl;
@@ -67,6 +67,8 @@ class LoginGOCtrl final : public LoginGO {
   // Set once this showing has asked for the game socket: only from then on are a connection and a scene
   // notice answers to its own login.
   bool askedForSocket_ = false;
+  // Held until then, so that a connection left over from an earlier visit says nothing.
+  Subscription quiet_;
   Subscription creep_;
 };
 

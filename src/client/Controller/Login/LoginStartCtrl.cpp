@@ -3,6 +3,7 @@
 #include "client/ClientConfig.h"
 #include "client/Common/LocaleMgr.h"
 #include "client/Common/StringUtils.h"
+#include "client/Logic/Network.h"
 #include "client/Logic/UIManager.h"
 #include "client/Model/Login/LoginAccount.h"
 #include "host/Markup.h"
@@ -42,6 +43,12 @@ void LoginStartCtrl::CallInit() { accountSdk().CallInit(ClientConfig::get().choo
 
 void LoginStartCtrl::OfferPlatforms() {
   if (!AppConst::isCN()) UIManager::ShowUI(CtrlNames::ChoosePTPop, CallInit);
+}
+
+// No login on this screen has asked for the socket: a connection that comes up now was asked for by one that
+// the player gave up, and says nothing.
+LoginStartCtrl::LoginStartCtrl(std::string argument) : argument_(std::move(argument)) {
+  Hold(Network::KeepQuiet());
 }
 
 void LoginStartCtrl::Init() {

@@ -7,7 +7,7 @@ namespace client {
 
 class LoginStartCtrl final : public LoginStart {
  public:
-  explicit LoginStartCtrl(std::string argument) : argument_(std::move(argument)) {}
+  explicit LoginStartCtrl(std::string argument);
 
   // The SDK's answers, which may come whether or not the screen is open.
   static void LoginComplete(const std::string& answer);

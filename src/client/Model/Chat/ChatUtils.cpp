@@ -84,25 +84,40 @@ Shown mineToDefend(std::string_view marker) {
   return LinkUtils::minePublicHelpSendChat(*point, printable(*raider, kMostNameLetters));
 }
 
-Shown shownText(const proto::ChatContent& content) {
-  const std::string_view marker = markerField(content.content());
-  const auto names = [&](std::string_view kind) { return marker.find(kind) != std::string_view::npos; };
-  if (names(ChatConsts::ITEM_KIND)) return itemLink(content);
-  if (names(ChatConsts::TEAM_GUAJI_INVITE_KIND)) return invitation(marker, LinkUtils::teamGuajiPublicInvite);
-  if (names(ChatConsts::BATTLEFIELD_INVITE_KIND))
+// The marker of the link that the message carries, by the first word found in this order; empty for words.
+std::string_view linkOf(std::string_view marker) {
+  static constexpr std::string_view kLinks[] = {ChatConsts::ITEM_KIND,
+                                                ChatConsts::TEAM_GUAJI_INVITE_KIND,
+                                                ChatConsts::BATTLEFIELD_INVITE_KIND,
+                                                ChatConsts::AM_STEAL_SEND_CHAT_KIND,
+                                                ChatConsts::AM_HELP_REVENGE_CHAT_KIND,
+                                                ChatConsts::ITEM_TREAUSRE};
+  for (const std::string_view link : kLinks) {
+    if (marker.find(link) != std::string_view::npos) return link;
+  }
+  return {};
+}
+
+Shown linkText(std::string_view link, std::string_view marker, const proto::ChatContent& content) {
+  if (link == ChatConsts::ITEM_KIND) return itemLink(content);
+  if (link == ChatConsts::TEAM_GUAJI_INVITE_KIND) return invitation(marker, LinkUtils::teamGuajiPublicInvite);
+  if (link == ChatConsts::BATTLEFIELD_INVITE_KIND)
     return invitation(marker, LinkUtils::battlefieldPublicInvite);
-  if (names(ChatConsts::AM_STEAL_SEND_CHAT_KIND)) return mineToRaid(marker);
-  if (names(ChatConsts::AM_HELP_REVENGE_CHAT_KIND)) return mineToDefend(marker);
-  if (names(ChatConsts::ITEM_TREAUSRE)) return treasureLink(content);
-  return ChatServerToClient(content.content(), AppConst::isCN());
+  if (link == ChatConsts::AM_STEAL_SEND_CHAT_KIND) return mineToRaid(marker);
+  if (link == ChatConsts::AM_HELP_REVENGE_CHAT_KIND) return mineToDefend(marker);
+  return treasureLink(content);
 }
 
 }  // namespace
 
 ParsedContent parseContent(const proto::PublicTalkNotify& talk) {
-  const Shown shown = shownText(talk.content());
-  if (!shown) return {ERROR_CONTENT, ""};
-  return {NORMAL_CONTENT, *shown};
+  const proto::ChatContent& content = talk.content();
+  const std::string_view marker = markerField(content.content());
+  const std::string_view link = linkOf(marker);
+  if (link.empty()) return {NORMAL_CONTENT, ChatServerToClient(content.content(), AppConst::isCN())};
+  Shown shown = linkText(link, marker, content);
+  if (!shown) return {ERROR_CONTENT, "", link};
+  return {NORMAL_CONTENT, std::move(*shown)};
 }
 
 std::string headerOf(const proto::PublicTalkNotify& talk) {

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "proto/chat.pb.h"
 
@@ -13,6 +14,8 @@ enum ContentType { ERROR_CONTENT = 0, NORMAL_CONTENT = 1 };
 struct ParsedContent {
   ContentType type = ERROR_CONTENT;
   std::string txt;  // markup; empty for an error
+  // For an error: the marker of the link that could not be read.
+  std::string_view brokenLink;
 };
 
 // The markup of its words or its link. A link that is broken is an error, and its message is dropped.
