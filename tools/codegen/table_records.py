@@ -89,8 +89,8 @@ def definitions(table):
     names = ", ".join(f'"{column.name}"' for column in table.columns)
     reads = "".join(f"      .{member(column)} = row.next(){FIELD_TYPES[column.form.kind][2]},\n"
                     for column in table.columns)
-    lookups = "".join(f'  if (columnName == "{column.name}"{china_only_test(column)}) return cellOf({member(column)});\n'
-                      for column in table.columns)
+    lookups = "".join(f'  if (columnName == "{column.name}"{china_only_test(column)})'
+                      f' return cellOf({member(column)});\n' for column in table.columns)
     return f"""constexpr std::string_view kColumnsOf{table.word}[] = {{{names}}};
 
 {vo} {vo}::fromRow(Row row) {{
