@@ -39,6 +39,8 @@ Page {
                     }
                     // The list puts the detail panel 360 to the right of it.
                     Widget { id: content; name: "Trans_Tween"; active: false; posX: -360; posY: -42 }
+                    // Holds the room of a panel that has gone, while the next one opens.
+                    Widget { name: "Trans_Room"; active: false; pivot: Widget.Top; posY: -42; width: 600 }
                 }
             }
         }

@@ -95,7 +95,7 @@ TEST(GameData, KeepsItsOddRows) {
       {"a negative number is a text", "static_fade", 100, "offset_x", "-50"},
       {"a list of zeros is not 0", "static_gamble", 100, "result_ratio_2", "0|0"},
       {"a closing semicolon", "static_horsedivine", 1, "drops", "1:0:5000,50;20:600404:1,50;"},
-      {"braces inside a text", "static_model", 10, "extra", R"({"model3d":{"winRo":-30}})"},
+      {"braces inside a text", "static_model", 101, "extra", R"({"model3d":{"winRo":-30}})"},
       {"a stray blank", "static_stage_npc_relation", 103, "position", "1580,1630 :30|1110,380"},
       {"a note of two lines", "static_facebook_feed", 12001, "comment",
        R"(主线战斗胜利分享\n参数0为关卡名称)"},

@@ -160,9 +160,11 @@ TEST_F(Tables, TheChinaEditionHasItsOwnFolderAndColumns) {
   write("TableCN/static_signin_reward", {"1 = {1,0,0,0,0,0,0,0,4}"});
   write("TableCN/static_language", {"1 = {1,[[金币]]}"});
   EXPECT_EQ(StcMgr::getFields("static_signin_reward", 1)->back().first, "levelPara");
+  EXPECT_EQ(StcMgr::getSigninRewardVo(1)->fieldNamed("turn"), std::nullopt);
 
   useChinaEdition();
   EXPECT_THAT(StcMgr::getFields("static_signin_reward", 1)->back(), Pair("turn", Cell(4)));
+  EXPECT_EQ(StcMgr::getSigninRewardVo(1)->fieldNamed("turn"), Cell(4));
   EXPECT_EQ(StcMgr::getLanguageVo(1)->text, Cell("金币"));
   EXPECT_FALSE(StcMgr::getFields("../Table/static_signin_reward", 1));
 }

@@ -44,13 +44,15 @@ table static_tips [international]
   spot widget->static_item?number
   owner int->static_item/static_global_price
   band int->static_signin_reward.levelPara:2
+  rate number_or_decimal
+  factors number_or_ratios
 """,
     "Stc/Table/static_item.tbl":
         "return {\n\tkey_1 = {1,7,2,[[20:2:5|3:0:10001]],[[1:2]],2};\n\tkey_2 = {2};\n}\n",
     "Stc/Table/static_global_price.tbl": "return {\n\tkey_10001 = {10001,200};\n}\n",
     "Stc/Table/static_shop.tbl": "return {\n\tkey_1 = {1,[[20:1:1|3:0:300]],[[Shop]],[[0.25]],3,10001};\n"
                                  "\tkey_2 = {2,0,0,0,20,1};\n}\n",
-    "Stc/Table/static_tips.tbl": "return {\n\tkey_1 = {1,8,[[list:0]],10001,64};\n\tkey_2 = {2,0,2,1,120};\n}\n",
+    "Stc/Table/static_tips.tbl": "return {\n\tkey_1 = {1,8,[[list:0]],10001,64,[[1.5]],[[1.5|2]]};\n\tkey_2 = {2,0,2,1,120};\n}\n",
     "Stc/Table/static_signin_reward.tbl":
         "return {\n\tkey_1 = {1,3,[[1:64]]};\n\tkey_2 = {2,3,[[65:120]]};\n}\n",
     **{f"Stc/Table/static_language_{code}.tbl": f"return {{\n\tkey_7 = {{7,[[{code} @param0]]}};\n}}\n"
@@ -82,6 +84,7 @@ class TableTool(unittest.TestCase):
             ("static_item.tbl", "[[1:2]]", "[[1:9]]", "row 1, field part: static_item has no row 9"),
             ("static_item.tbl", "]],2}", "]],3}", "row 1, field group: no row of static_item.next is 3"),
             ("static_item.tbl", "3:0:10001", "3:0:10002", "field price: static_global_price has no row 10002"),
+            ("static_item.tbl", "3:0:10001", "4:0:10002", "field price: static_global_price has no row 10002"),
             ("static_shop.tbl", "20:1:1", "20:8:1", "static_shop.tbl:2: row 1, field goods: static_item has no row 8"),
             ("static_shop.tbl", "[[Shop]]", "5", "row 1, field label: holds the number 5"),
             ("static_shop.tbl", ",3,10001}", ",[[-3]],10001}", 'row 1, field kind: holds the text "-3"'),
@@ -102,6 +105,9 @@ class TableTool(unittest.TestCase):
             ("static_tips.tbl", "10001,64", "10002,64",
              "field owner: static_item or static_global_price has no row 10002"),
             ("static_tips.tbl", "1,120}", "1,121}", "field band: no row of static_signin_reward.levelPara is 121"),
+            ("static_tips.tbl", "[[1.5]]", "[[2.0]]", 'field rate: "2.0" would read back as "2"'),
+            ("static_tips.tbl", "[[1.5]]", "[[-0]]", 'field rate: "-0" would read back as "0"'),
+            ("static_tips.tbl", "[[1.5|2]]", "[[1.50|2]]", 'field factors: "1.50" would read back as "1.5"'),
         ]:
             with self.subTest(message):
                 files = {path: text.replace(good, bad) if path.endswith(name) else text

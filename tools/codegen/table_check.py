@@ -6,8 +6,10 @@ from table_files import LANGUAGE_TABLE, LANGUAGES, DataError, Target, read_modul
 
 # The wealth kinds of a cost entry whose sid is a row: items, treasures and heroes.
 COST_TARGETS = {"20": Target("static_item"), "2121": Target("static_item"), "30": Target("static_npc")}
-# A diamond count from this one up is a price id, which the wealth record reads as the price's amount.
-DIAMOND = "3"
+# A diamond or bound-diamond count from this one up is a price id, which the wealth record reads as the
+# price's amount. The wealth record takes a count without its price row as the number itself; our own
+# tables are held to more, and name a row for every such count.
+DIAMONDS = {"3", "4"}
 FIRST_PRICE_ID = 10000
 PRICE_TARGET = Target("static_global_price")
 # The event kind of a check point whose first parameter is a stage: a stage passed.
@@ -17,6 +19,8 @@ COST_FORMS = {"cost", "cost_or_id", "weighted_drops", "conditions"}
 # The texts of the tables that the client does not read were written for the browser game, and our
 # language tables hold only some of them; there a text id is held to its form alone.
 TEXT_ID_FORMS = {"text_id", "text_or_id"}
+# The forms whose cells are decimals, or lists of them joined by |.
+DECIMAL_FORMS = {"decimal", "number_or_decimal", "decimal_or_null", "number_or_ratios"}
 COST_ENTRY = re.compile(r"(\d+):(\d+):(\d+)")
 PIECE = re.compile(r"[|,;]")
 PLACEHOLDER = re.compile(r"@param\d+|@\{[^}]*\}")
@@ -41,7 +45,7 @@ def cost_references(cell):
     for kind, sid, count in COST_ENTRY.findall(str(cell)):
         if kind in COST_TARGETS:
             yield COST_TARGETS[kind], sid
-        elif kind == DIAMOND and int(count) >= FIRST_PRICE_ID:
+        elif kind in DIAMONDS and int(count) >= FIRST_PRICE_ID:
             yield PRICE_TARGET, count
 
 
@@ -68,6 +72,16 @@ def references(table, column, cell, row):
         yield Target(LANGUAGE_TABLE), str(cell)
 
 
+def longer_decimals(cell):
+    """Yields (piece, shortest form) for each decimal of the cell that is not written in its shortest form."""
+    for piece in str(cell).split("|"):
+        if piece == "null":
+            continue
+        shortest = f"{float(piece) + 0:.14g}"  # which writes -0 as 0
+        if shortest != piece:
+            yield piece, shortest
+
+
 def cell_faults(table, column, cell, row, ids):
     if cell == 0:
         return
@@ -81,9 +95,9 @@ def cell_faults(table, column, cell, row, ids):
     elif isinstance(cell, int) and column.form.kind in ("text", "decimal"):
         # Readers of a text column expect texts; a column whose rows differ in kind says so.
         yield f"holds the number {cell}, which a {column.form.kind} field does not expect; give it a mixed form"
-    elif column.form.kind == "decimal" and f"{float(cell):.14g}" != cell:
+    elif column.form.name in DECIMAL_FORMS and (longer := next(longer_decimals(cell), None)):
         # Decimals are compared as they are stored, so one value has one way of being written.
-        yield f'"{cell}" would read back as "{float(cell):.14g}"; write it so'
+        yield '"{}" would read back as "{}"; write it so'.format(*longer)
     else:
         if column.form.name in TEXT_ID_FORMS and isinstance(cell, int) and not table.read_by_client:
             ids.form_only += 1

@@ -79,13 +79,18 @@ using StcRecordTypes = std::tuple<{", ".join(f"Stc{table.word}Vo" for table in t
 """
 
 
+def china_only_test(column):
+    # In the international edition the column is none of the table's, so its name matches nothing.
+    return " && StcMgr::hasColumn(STC_NAME, columnName)" if column.china_only else ""
+
+
 def definitions(table):
     vo = f"Stc{table.word}Vo"
     names = ", ".join(f'"{column.name}"' for column in table.columns)
     reads = "".join(f"      .{member(column)} = row.next(){FIELD_TYPES[column.form.kind][2]},\n"
                     for column in table.columns)
-    lookups = "".join(f'  if (columnName == "{column.name}") return cellOf({member(column)});\n'
-                      for column in table.columns)
+    lookups = "".join(f'  if (columnName == "{column.name}"{china_only_test(column)})'
+                      f' return cellOf({member(column)});\n' for column in table.columns)
     return f"""constexpr std::string_view kColumnsOf{table.word}[] = {{{names}}};
 
 {vo} {vo}::fromRow(Row row) {{

@@ -42,6 +42,11 @@ std::optional<std::vector<StcMgr::Field>> StcMgr::getFields(std::string_view tab
   return fields;
 }
 
+bool StcMgr::hasColumn(std::string_view tablename, std::string_view column) {
+  const auto columns = get().columnsOf(tablename);
+  return std::ranges::find(columns, column) != columns.end();
+}
+
 // A name without its value stands for a test that no row passes.
 std::optional<std::vector<StcMgr::Field>> StcMgr::pairedByPosition(
     const std::vector<std::string>& columnNameArr, const std::vector<Cell>& valueArr) {

@@ -74,6 +74,8 @@ class StcMgr : public Single<StcMgr>, public StcAccessors {
 
   // One row of a table named at run time: its fields in column order, each cell as it is stored.
   static std::optional<std::vector<Field>> getFields(std::string_view tablename, const Cell& id);
+  // A record class serves both editions, and the China edition's tables have a few columns of their own.
+  static bool hasColumn(std::string_view tablename, std::string_view column);
 
  private:
   template <class Vo>

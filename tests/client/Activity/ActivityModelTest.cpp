@@ -88,6 +88,9 @@ TEST_F(EventRules, ProgressTextsCountByTheirCheckPoint) {
        "progress { kind: 26 para1: 7 } progress { kind: 1022 } progress { kind: 43 para2: 9 }",
        "\n[ff3000]Progress (7/10)[-]\n[06ff00]Progress (2/2)[-]"},
       {"", "progress { kind: 26 }", ""},
+      // The server may count more than the reward lists.
+      {"function { id: 1007 para1: 5 }", "progress { kind: 1007 para1: 1 } progress { kind: 1007 para1: 1 }",
+       "[06ff00]1/5[-]"},
   };
   for (const auto& [reward, state, text] : cases) {
     LoadOne(concat("ar { id: 1 ", reward, " }"), concat("reward { id: 1 ", state, " }"));
@@ -171,7 +174,9 @@ TEST(CumulativeBar, FillsBoxByBoxAndStaysInItsTrack) {
       {{{10, 30, 1}, {100, 30, 1}, {200, 30, 1}}, 0.1},
       {{{10, 0, 3}, {100, 0, 3}}, 1},
       {{{10, 10, 2}, {10, 10, 1}}, 0.5},
-      {{{10, 99, 1}, {20, 99, 2}}, 0.5},
+      // A later box claimed first: the bar reaches it, and goes no further than the next.
+      {{{500, 3000, 2}, {2000, 3000, 3}, {5000, 3000, 1}, {10000, 3000, 1}}, (2 + 1000.0 / 3000) / 4},
+      {{{10, 99, 1}, {20, 99, 2}}, 1},
       {{{0, 0, 1}}, 0},
       {{{1, kHuge, 1}}, 1},
       {{{1, -kHuge, 1}}, 0}};

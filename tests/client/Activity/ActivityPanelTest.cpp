@@ -132,6 +132,21 @@ TEST_F(EventsPage, LongRulesAndManyRowsStackWithoutOverlap) {
   EXPECT_NEAR(RectOf("ActivityPanel/Sprite_RenderBg[10]").top(), top, 0.5);
 }
 
+// At the list's end, the panel that goes makes the list shorter than where it is scrolled to, until the
+// tapped entry's own panel has opened.
+TEST_F(EventsPage, ASwitchAtTheListsEndKeepsTheTappedEntryUnderTheFinger) {
+  std::string events;
+  for (int id = 1; id <= 4; ++id) events += Running(id);
+  Load(events + Running(5, PlainRewards(12)) + Running(6, PlainRewards(1)));
+  Open(CtrlNames::ActivityPanel);
+  OpenEntry(5);
+  for (int drags = 0; drags < 5; ++drags) Drag("ActivityPanel/ScrollView_Events", 0, -500);
+  Wait(1s);
+  const double top = RectOf("ActivityPanel/Sprite_RenderBg[4]").top();
+  OpenEntry(4);
+  EXPECT_NEAR(RectOf("ActivityPanel/Sprite_RenderBg[4]").top(), top, 0.5);
+}
+
 TEST_F(EventsPage, RowsAreReusedWithNothingOfTheirLastEvent) {
   Load(Running(1, "ar { id: 1 kind: 2 pay: '1:0:1|2:0:1' reward: '5:0:1' }") +
            Running(2, "ar { id: 7 reward: '1:0:9' }"),

@@ -1,3 +1,7 @@
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+
 #include "client/Model/Hero/HeroInfoUtil.h"
 #include "client/Model/Hero/NPCPropUtil.h"
 #include "client/Model/Hero/RoleTeamUtil.h"
@@ -119,6 +123,38 @@ TEST_F(Attributes, StarsAddUpTheFinishedOnesAndTheStepsOfThePresentOne) {
   EXPECT_THAT(gain(0, 3), ElementsAre(NpcPropVo{2, 5 * 3}));
   EXPECT_THAT(gain(2, 10), ElementsAre(NpcPropVo{2, 5 * 120 + 6 * 160 + 6 * 10}));
   EXPECT_THAT(gain(3, 0), ElementsAre(NpcPropVo{2, 5 * 120 + 6 * 160 + 6 * 240}));
+}
+
+// The shipped tables, but for one that holds only the rows a test gives.
+class AttributesOfRows : public rig::ClientTest {
+ protected:
+  void UseRows(std::string_view table, std::string_view rows) {
+    const std::filesystem::path shipped = BUILD_DIR "/data";
+    const std::filesystem::path data = folder_.path().toStdString();
+    const std::filesystem::path replaced = data / "Stc/Table" / concat(table, ".tbl");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped)) {
+      const std::filesystem::path copy = data / entry.path().lexically_relative(shipped);
+      if (entry.is_directory())
+        std::filesystem::create_directories(copy);
+      else if (copy != replaced)
+        std::filesystem::create_symlink(entry.path(), copy);
+    }
+    std::ofstream(replaced) << "return {\n" << rows << "}\n";
+    settings.dataDir = data;
+    Restart();
+  }
+
+ private:
+  QTemporaryDir folder_;
+};
+
+TEST_F(AttributesOfRows, TheTopStarTotalsEveryAttributeThatTheLowerStarsGrow) {
+  UseRows("static_equip_add_star",
+          "\tkey_1000 = {1000,14110,0,0,0,120,[[2:5|3:4]]};\n"
+          "\tkey_1001 = {1001,14110,1,0,0,160,[[2:6|3:5]]};\n"
+          "\tkey_1002 = {1002,14110,2,0,0,0,0};\n");
+  EXPECT_THAT(parseStarArrStr(StcMgr::getEquipAddStarVo(1002).value(), 0),
+              ElementsAre(NpcPropVo{2, 5 * 120 + 6 * 160}, NpcPropVo{3, 4 * 120 + 5 * 160}));
 }
 
 }  // namespace

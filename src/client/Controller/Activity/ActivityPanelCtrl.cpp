@@ -28,6 +28,7 @@ void ActivityPanelCtrl::OnClose() {
   ActivityPool::get().Dispose();
   for (Entry& entry : activityList_) RemovePanel(entry);
   curShowItem_ = nullptr;
+  heldRoom_.reset();
 }
 
 void ActivityPanelCtrl::AddActivityRender(const StaticActivityPtr& activity) {
@@ -77,10 +78,12 @@ void ActivityPanelCtrl::Fold(Entry& entry) {
 }
 
 void ActivityPanelCtrl::DropForAnother(Entry& open, const Entry& next) {
-  // Keeps the tapped entry under the finger. It comes first, so that the list is never too short for where
-  // it is scrolled to.
-  if (next.index > open.index)
-    Trans_Table.setY(Trans_Table.y() - open.showPanel->GetSelfGameObj().contentHeight());
+  // The panel goes at once, but its room stays until the next one has opened: a list that is shorter
+  // meanwhile than where it is scrolled to would be pulled back, and the tapped entry with it.
+  const double height = open.showPanel->GetSelfGameObj().contentHeight();
+  open.item.Trans_Room.setHeight(height);
+  open.item.Trans_Room.setActive(true);
+  heldRoom_ = HeldRoom{.entry = &open, .shift = next.index > open.index ? height : 0};
   OnHideTweenCpl(open, /*clear=*/false);
   open.item.Sprite_SelectBg.setActive(false);
   open.item.Sprite_RenderBg.onTweenFinished({});
@@ -102,6 +105,7 @@ void ActivityPanelCtrl::Expand(Entry& entry, bool isTween) {
   if (isTween) return PlayTween(entry, host::TweenDirection::Forward, Bind(&Self::OnShowTweenCpl));
   entry.item.Sprite_RenderBg.onTweenFinished({});
   entry.item.Sprite_RenderBg.playTween(host::TweenDirection::Forward);
+  ReleaseRoom();
 }
 
 void ActivityPanelCtrl::PlayTween(const Entry& entry, host::TweenDirection direction,
@@ -111,7 +115,19 @@ void ActivityPanelCtrl::PlayTween(const Entry& entry, host::TweenDirection direc
   entry.item.Sprite_RenderBg.playTween(direction);
 }
 
-void ActivityPanelCtrl::OnShowTweenCpl() { isInTween_ = false; }
+void ActivityPanelCtrl::OnShowTweenCpl() {
+  isInTween_ = false;
+  ReleaseRoom();
+}
+
+// The new panel opens from a sliver of its height, so its own room is only whole once its tween has ended.
+// The list moves first, so that it is never too short for where it is scrolled to.
+void ActivityPanelCtrl::ReleaseRoom() {
+  if (!heldRoom_) return;
+  Trans_Table.setY(Trans_Table.y() - heldRoom_->shift);
+  heldRoom_->entry->item.Trans_Room.setActive(false);
+  heldRoom_.reset();
+}
 
 // `clear` when the fold's own tween has ended; otherwise another entry takes over at once.
 void ActivityPanelCtrl::OnHideTweenCpl(Entry& entry, bool clear) {

@@ -44,10 +44,17 @@ class ActivityPanelCtrl final : public ActivityPanel {
   void PlayTween(const Entry& entry, host::TweenDirection direction, std::function<void()> finished);
   void OnShowTweenCpl();
   void OnHideTweenCpl(Entry& entry, bool clear);
+  void ReleaseRoom();
   static void RemovePanel(Entry& entry);
 
   std::deque<Entry> activityList_;
   Entry* curShowItem_ = nullptr;
+  // The room of the panel that went for the open one, and how far the list moves down once it is released.
+  struct HeldRoom {
+    Entry* entry = nullptr;
+    double shift = 0;
+  };
+  std::optional<HeldRoom> heldRoom_;
   bool isInTween_ = false;
   int framesToFirstEntry_ = 0;
   Subscription firstEntry_;

@@ -19,8 +19,7 @@ constexpr std::string_view kWelcome =
     "\n"
     "I am still learning new tricks, and more features will follow before long.\n"
     "\n"
-    "For the full adventure, with all its battles and stories, log in to the web game.\n"
-    "See you in Solmere!";
+    "For the full adventure, with all its battles and stories, log in to the web game.";
 
 constexpr std::string_view kWelcomeCN =
     "[ffd76a][b]亲爱的冒险者，你好！[/b][-]\n"

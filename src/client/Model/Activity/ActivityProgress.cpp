@@ -83,23 +83,26 @@ int64_t RecurringRecharge::towardsNext() const {
 double RecurringRecharge::barValue() const { return shareOfTheWay(towardsNext(), 0, base); }
 
 double cumulativeBarValue(std::span<const Milestone> boxes) {
+  const auto isReached = [](const Milestone& box) {
+    return box.status == STATUS_CAN_REWARD || box.status == STATUS_CPL;
+  };
   if (boxes.empty()) return 0;
-  size_t reached = 0;
-  // The last claimable box; without one, the first that is not reached.
-  std::optional<size_t> current;
-  for (size_t index = 0; index < boxes.size(); ++index) {
-    const Milestone& box = boxes[index];
-    if (box.status == STATUS_CAN_REWARD || box.status == STATUS_CPL) ++reached;
-    if (box.status == STATUS_CAN_REWARD || (!current && box.progress < box.threshold)) current = index;
-  }
-  if (reached == boxes.size()) return 1;
+  const auto count = static_cast<double>(boxes.size());
+  const auto lastReached = std::ranges::find_if(boxes.rbegin(), boxes.rend(), isReached);
+  if (lastReached == boxes.rbegin()) return 1;
 
-  const size_t at = current.value_or(boxes.size() - 1);
-  const size_t next = boxes[at].status == STATUS_CAN_REWARD ? at + 1 : at;
-  const int64_t from = reached > 0 && next > 0 ? boxes[next - 1].threshold : 0;
-  const double share =
-      next < boxes.size() ? shareOfTheWay(boxes[at].progress, from, boxes[next].threshold) : 0;
-  return std::clamp((static_cast<double>(reached) + share) / static_cast<double>(boxes.size()), 0.0, 1.0);
+  // Nothing reached yet: the way to the first box that the amount has not passed.
+  if (lastReached == boxes.rend()) {
+    const auto towards =
+        std::ranges::find_if(boxes, [](const Milestone& box) { return box.progress < box.threshold; });
+    const Milestone& box = towards == boxes.end() ? boxes.back() : *towards;
+    return std::clamp(shareOfTheWay(box.progress, 0, box.threshold), 0.0, 1.0) / count;
+  }
+  // Past the last box reached, on the way to the next; every box counts the one amount.
+  const Milestone& reached = *lastReached;
+  const Milestone& next = *lastReached.base();
+  const double share = std::clamp(shareOfTheWay(next.progress, reached.threshold, next.threshold), 0.0, 1.0);
+  return (static_cast<double>(boxes.rend() - lastReached) + share) / count;
 }
 
 }  // namespace client

@@ -49,7 +49,8 @@ struct Milestone {
   int status = 0;
 };
 
-// From 0 to 1; each box, in rising order, has an equal share of the bar.
+// From 0 to 1; each box, in rising order, has an equal share of the bar. The bar reaches the last box that
+// is claimable or claimed, whatever the order of the claims, and never passes a box that is neither.
 double cumulativeBarValue(std::span<const Milestone> boxes);
 
 }  // namespace client

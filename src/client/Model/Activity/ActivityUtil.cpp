@@ -178,11 +178,13 @@ std::string getProgressStr(const ActivityInfoVo& vo) {
   for (int index = 0; index < state.progress_size(); ++index) {
     const proto::ActivityProgress& progress = state.progress(index);
     const proto::ActivityFunction& condition = conditionAt(reward, index);
+    // The server may count more than the reward lists; such a count has nothing to be held against.
+    const bool hasCondition = index < reward.function_size();
     if (isAmong(progress.kind(), exchangeArr)) {
-      text += exchangeCount(progress.para1(), condition.para1());
+      if (hasCondition) text += exchangeCount(progress.para1(), condition.para1());
     } else if (isNewExChangeEvent(reward)) {
       text += exchangeCount(state.swaptimes(), reward.swaptimes());
-    } else if (index >= reward.function_size() || isAmong(progress.kind(), notShowProgressArr)) {
+    } else if (!hasCondition || isAmong(progress.kind(), notShowProgressArr)) {
       continue;
     } else if (isAmong(progress.kind(), showParam2Arr)) {
       text += countLine(progress.para2(), condition.para2());

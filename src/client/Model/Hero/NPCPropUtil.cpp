@@ -62,14 +62,20 @@ std::vector<NpcProp2Vo> parseTwoPropArr(const std::vector<NpcPropVo>& current,
 std::vector<NpcPropVo> parseStarArrStr(const StcEquipAddStarVo& star, int64_t starExp,
                                        std::string_view prefix) {
   std::vector<NpcPropVo> props;
-  const auto pieces = strings::split(star.property.text(), LocaleConsts::SplitHLine);
+  // The top star has no steps of its own: it totals every attribute that star 0 lists.
+  const bool isTopStar = star.property.text() == kNoAttribute;
+  const std::optional<StcEquipAddStarVo> first = isTopStar ? rowOfStar(star, 0) : std::nullopt;
+  if (isTopStar && !first) return props;
+  const auto pieces = strings::split((isTopStar ? *first : star).property.text(), LocaleConsts::SplitHLine);
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     NpcPropVo prop = parseStr(pieces[i], prefix);
-    if (pieces[i] == kNoAttribute) {
-      // The top star has no steps of its own, and so names no attribute.
-      const auto first = rowOfStar(star, 0);
-      if (!first) continue;
-      prop.propId = stepGain(*first, i).propId;
+    if (isTopStar) {
+      prop.oriValue = 0;
+    } else if (pieces[i] == kNoAttribute) {
+      // A piece without an attribute of its own stands for the one at its place in star 0.
+      const auto firstRow = rowOfStar(star, 0);
+      if (!firstRow) continue;
+      prop.propId = stepGain(*firstRow, i).propId;
     }
     prop.oriValue = prop.oriValue * static_cast<double>(starExp) + gainOfFinishedStars(star, i);
     props.push_back(prop);
