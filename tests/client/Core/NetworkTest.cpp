@@ -49,7 +49,7 @@ TEST_F(GameSocket, ARequestFailsOnARefusalAnUnreadableAnswerOrTheEndOfItsConnect
   std::vector<std::string> heard;
   Listener listener;
   listener.OnFailed(CMD::HEART_BEAT, [&](const RequestFailure& failure) {
-    constexpr std::string_view kKinds[] = {"refused", "unreadable", "connection ended"};
+    constexpr std::string_view kKinds[] = {"refused", "unreadable", "unreadable status", "connection ended"};
     heard.push_back(concat(kKinds[failure.kind], ' ', failure.errCode));
   });
   listener.Listen(Events::ProtoBuffErrorCode, [&](const proto::ProtocolStatusRes& status) {
@@ -58,12 +58,14 @@ TEST_F(GameSocket, ARequestFailsOnARefusalAnUnreadableAnswerOrTheEndOfItsConnect
 
   Deliver(CMD::HEART_BEAT.number, "\xff\xff not a message");
   Deliver(CMD::SIGN_IN.number, "\xff\xff not a message");
+  // A status names its command inside, so one that cannot be read may be for any.
+  Deliver(wire::kStatusReply, "\xff\xff not a message");
   Receive(CMD::HEART_BEAT, "v: 7");
   Refuse(CMD::HEART_BEAT, EC::FUNCTION_NOT_OPEN);
   Deliver(host::kConnectionLost);
   Deliver(host::kConnectionClosed);
-  EXPECT_THAT(heard, ElementsAre("unreadable 0", "refused 300000004", "error 1", "connection ended 0",
-                                 "connection ended 0"));
+  EXPECT_THAT(heard, ElementsAre("unreadable 0", "unreadable status 0", "refused 300000004", "error 1",
+                                 "connection ended 0", "connection ended 0"));
 }
 
 // The claim's status may come under number 2 or under the claim's own number; the listener's type is the
