@@ -2,10 +2,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <ctime>
 
 #include "Measures.h"
+#include "Stranger.h"
 #include "client/Logic/UIManager.h"
 #include "drive/Automation.h"
 #include "drive/Waiting.h"
@@ -20,6 +22,8 @@ using drive::letTimePass;
 
 // Set for the runs of this program that only time its start.
 constexpr const char* kFirstFrameOnly = "COMPANION_BENCH_FIRST_FRAME";
+// Set, to the name of a history, for the runs that only read one history of chat.
+constexpr const char* kHistoryOnly = "COMPANION_BENCH_HISTORY";
 
 constexpr int kStarts = 9;
 constexpr int kRestWindows = 5;
@@ -37,6 +41,113 @@ double median(std::vector<double> values) {
 void waitUntilShown(const std::string& path, bool shown = true) {
   const auto isSo = [&] { return (drive::find(path) != nullptr) == shown; };
   if (!drive::waitUntil(isSo, kPatience)) throw std::runtime_error("waited in vain for " + path);
+}
+
+void tap(QQuickWindow& window, const std::string& path) {
+  waitUntilShown(path);
+  drive::Automation(window).tap(*drive::find(path));
+}
+
+void logIn(QQuickWindow& window) {
+  tap(window, client::AppConst::isCN() ? "LoginStart/Button_Start" : "ChoosePTPop/Button_MRV");
+  tap(window, "SignInSheet/Button_SignIn");
+  tap(window, "LoginStart/Button_Start");
+  tap(window, "UpdatePanel/Button_ok");
+  tap(window, "LoginGO/Button_Start");
+  waitUntilShown("RolePanel");
+  letTimePass(1s);
+  waitForFrame(window);
+}
+
+// A full history of one kind of message from another player, each written as often as the history holds.
+struct History {
+  const char* name;
+  std::string message;
+};
+
+constexpr int kHistoryLength = 30;
+constexpr int kLongestTyping = 400;
+
+std::string repeated(const std::vector<std::string>& letters, int count) {
+  std::string text;
+  for (int index = 0; index < count; ++index) text += letters[index % letters.size()];
+  return text;
+}
+
+const std::vector<History>& histories() {
+  static const std::vector<History> all = {
+      {"short", "Hello"},
+      {"wide letters", repeated({"W"}, kLongestTyping)},
+      {"emoji", repeated({"😀", "🎉", "🐉", "🔥", "💎", "🏰", "🌙", "👑"}, kLongestTyping)},
+  };
+  return all;
+}
+
+// Run in a process of its own: logs in, opens the history and has a stranger fill it.
+void readHistory(QQuickWindow& window, const std::string& name, const std::string& settingsFile) {
+  const auto history = std::ranges::find(histories(), name, &History::name);
+  if (history == histories().end()) throw std::runtime_error("no history named " + name);
+  logIn(window);
+  tap(window, "GameChatWindow/Button_ShowHistory");
+  waitUntilShown("GameChatWindow/ScrollView_TextArea");
+
+  Stranger stranger(host::loadSettings(settingsFile), "novice");
+  for (int message = 0; message < kHistoryLength; ++message) stranger.say(history->message);
+  stranger.flush();
+  const auto isFull = [&] {
+    const std::vector<drive::Located> shown =
+        drive::shownBelow(*drive::find("GameChatWindow/ScrollView_TextArea"), "");
+    return std::ranges::count_if(shown, [&](const drive::Located& each) {
+             return each.path.ends_with("Label_TextArea") &&
+                    drive::textOf(*each.node).find(history->message) != std::string::npos;
+           }) == kHistoryLength;
+  };
+  if (!drive::waitUntil(isFull, kPatience)) throw std::runtime_error("the history did not fill");
+  waitForFrame(window);
+  letTimePass(1s);
+  waitForFrame(window);
+}
+
+// The peak memory of a fresh companion, on a fresh sandbox of the edition, once the history is full.
+double peakMiBWith(const std::string& history, const QString& edition) {
+  QTemporaryDir folder;
+  QProcess sandbox;
+  sandbox.start(QCoreApplication::applicationDirPath() + "/companion-sandbox",
+                {"--dir", folder.path(), "--edition", edition});
+  if (!sandbox.waitForReadyRead(std::chrono::milliseconds(kPatience).count()) ||
+      sandbox.readLine().trimmed() != "ready") {
+    throw std::runtime_error("the sandbox did not start");
+  }
+  QProcess companion;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove(kFirstFrameOnly);
+  environment.insert(kHistoryOnly, QString::fromStdString(history));
+  companion.setProcessEnvironment(environment);
+  companion.start(QCoreApplication::applicationFilePath(), {"--settings", folder.filePath("settings.ini")});
+  companion.waitForFinished(std::chrono::milliseconds(4 * kPatience).count());
+  const QString said = QString::fromUtf8(companion.readAllStandardOutput()).trimmed();
+  sandbox.terminate();
+  sandbox.waitForFinished();
+  bool isNumber = false;
+  const double peak = said.toDouble(&isNumber);
+  if (!isNumber) throw std::runtime_error("no peak for the history " + history + ": " + said.toStdString());
+  return peak;
+}
+
+void measureLongMessages() {
+  std::printf("long messages in the history:");
+  double worst = 0;
+  for (const QString edition : {"international", "china"}) {
+    const double floor = peakMiBWith(histories().front().name, edition);
+    std::printf(" %s %.0f MiB", edition.toUtf8().constData(), floor);
+    for (const History& history : std::span(histories()).subspan(1)) {
+      const double peak = peakMiBWith(history.name, edition);
+      std::printf(", %s %.0f", history.name, peak);
+      worst = std::max(worst, peak / floor);
+    }
+    std::printf(";");
+  }
+  std::printf(" worst %.2fx (target 1.15x)\n", worst);
 }
 
 struct Starts {
@@ -61,7 +172,7 @@ class Bench {
 
   void run() {
     measureStarts();
-    logIn();
+    logIn(window_);
     const double floorMiB = median(floor_.peakMiB);
     std::printf("peak memory at home    %6.0f MiB, floor %.0f MiB: %.2fx (target 1.4x)\n", memoryMiB("VmHWM"),
                 floorMiB, memoryMiB("VmHWM") / floorMiB);
@@ -72,13 +183,11 @@ class Bench {
     tap("BottomIconPanel/Toggle_fun");
     measureRest("modes");
     measureRounds();
+    measureLongMessages();
   }
 
  private:
-  void tap(const std::string& path) {
-    waitUntilShown(path);
-    drive::Automation(window_).tap(*drive::find(path));
-  }
+  void tap(const std::string& path) { bench::tap(window_, path); }
 
   void measureStarts() {
     qputenv(kFirstFrameOnly, "1");
@@ -90,17 +199,6 @@ class Bench {
     std::printf("start to first screen  %6.0f ms,  floor %.0f ms:  %.2fx (target 1.5x)\n",
                 median(companion.millis), median(floor_.millis),
                 median(companion.millis) / median(floor_.millis));
-  }
-
-  void logIn() {
-    tap(client::AppConst::isCN() ? "LoginStart/Button_Start" : "ChoosePTPop/Button_MRV");
-    tap("SignInSheet/Button_SignIn");
-    tap("LoginStart/Button_Start");
-    tap("UpdatePanel/Button_ok");
-    tap("LoginGO/Button_Start");
-    waitUntilShown("RolePanel");
-    letTimePass(1s);
-    waitForFrame(window_);
   }
 
   // The median of several windows, since one of them may see a line of chat arrive.
@@ -169,6 +267,11 @@ int measure(qthost::Application& application) {
   if (qEnvironmentVariableIsSet(kFirstFrameOnly)) {
     std::printf("%f\n", memoryMiB("VmHWM"));
     std::fflush(stdout);
+  } else if (qEnvironmentVariableIsSet(kHistoryOnly)) {
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString settingsFile = arguments.value(arguments.indexOf("--settings") + 1);
+    readHistory(window, qEnvironmentVariable(kHistoryOnly).toStdString(), settingsFile.toStdString());
+    std::printf("%f\n", memoryMiB("VmHWM"));
   } else {
     Bench(window).run();
   }

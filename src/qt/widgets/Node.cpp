@@ -3,6 +3,7 @@
 #include <QMatrix4x4>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <optional>
 
 #include "qt/widgets/Canvas.h"
 
@@ -11,6 +12,11 @@ namespace {
 
 // However small a tap target is drawn, it is this large to the finger.
 constexpr qreal kFingerSize = 64;
+// How far beyond a clipping view, in shares of its own size, pictures are kept, so that a short scroll
+// back finds them drawn.
+constexpr qreal kKeptBeyondView = 0.5;
+
+bool clipsOtherThanCanvas(const QQuickItem* item) { return item->clip() && item != &Canvas::get(); }
 
 }  // namespace
 
@@ -206,6 +212,45 @@ void Node::tellLayoutsAbove() {
   }
 }
 
+// Only views inside the canvas count: what lies beyond the canvas comes in on tweens, which would have
+// to ask again at every tick.
+bool Node::liesInClip() const {
+  for (const QQuickItem* above = parentItem(); above; above = above->parentItem()) {
+    if (clipsOtherThanCanvas(above)) return true;
+  }
+  return false;
+}
+
+bool Node::isClippedAway() const {
+  std::optional<QRectF> rect;
+  for (const QQuickItem* above = parentItem(); above; above = above->parentItem()) {
+    if (!clipsOtherThanCanvas(above)) continue;
+    if (!rect) rect = mapRectToScene(box());
+    const QRectF view = above->mapRectToScene({0, 0, above->width(), above->height()});
+    const qreal wider = view.width() * kKeptBeyondView;
+    const qreal higher = view.height() * kKeptBeyondView;
+    if (!rect->intersects(view.adjusted(-wider, -higher, wider, higher))) return true;
+  }
+  return false;
+}
+
+// After a move, which may have taken pictures below out of view or brought them back.
+void Node::refreshSeenBelow() {
+  if (flags().testFlag(ItemHasContents) && isVisible()) {
+    if (isClippedAway() ? pictureIsGiven_ : pictureIsStale_) polish();
+  }
+  for (Node* child : childNodes()) child->refreshSeenBelow();
+}
+
+// The scene lets go of the texture; the picture is drawn again when it is seen.
+void Node::forgetPicture() {
+  if (!std::exchange(pictureIsGiven_, false)) return;
+  pictureIsStale_ = true;
+  picture_ = {};
+  pictureIsNew_ = true;
+  update();
+}
+
 void Node::componentComplete() {
   QQuickItem::componentComplete();
   if (isLayout()) Canvas::get().layOutLater(*this);
@@ -223,18 +268,23 @@ void Node::geometryChange(const QRectF& now, const QRectF& before) {
     resized();
   }
   tellLayoutsAbove();
+  if (now != before && (clipsOtherThanCanvas(this) || liesInClip())) refreshSeenBelow();
 }
 
 void Node::itemChange(ItemChange change, const ItemChangeData& data) {
   QQuickItem::itemChange(change, data);
   if (change == ItemParentHasChanged && data.item) place();
   if (change == ItemVisibleHasChanged && data.boolValue && pictureIsStale_) repaint();
+  if (change == ItemVisibleHasChanged && !data.boolValue) forgetPicture();
 }
 
 void Node::updatePolish() {
-  if (!isVisible() || !std::exchange(pictureIsStale_, false)) return;
+  if (!isVisible()) return;
+  if (isClippedAway()) return forgetPicture();
+  if (!std::exchange(pictureIsStale_, false)) return;
   picture_ = paint(Canvas::get().pixelsPerUnit());
   pictureIsNew_ = true;
+  pictureIsGiven_ = !picture_.image.isNull();
   update();
 }
 

@@ -55,6 +55,8 @@ class Node : public QQuickItem, public host::ObjectPeer, public host::WidgetPeer
   virtual void arrange() {}
   // Has the picture drawn anew before the next frame.
   void repaint();
+  // Whether the scene holds a picture of it: nothing is held while it is hidden or scrolled far out of view.
+  bool holdsPicture() const { return pictureIsShown_; }
 
   Tween* tween() const { return tween_; }
   void setTween(Tween* tween);
@@ -125,6 +127,10 @@ class Node : public QQuickItem, public host::ObjectPeer, public host::WidgetPeer
   void applyStretch();
   void tellLayoutsAbove();
   void markDestroyed();
+  bool liesInClip() const;
+  bool isClippedAway() const;
+  void refreshSeenBelow();
+  void forgetPicture();
 
   bool active_ = true;
   bool destroyed_ = false;
@@ -142,6 +148,8 @@ class Node : public QQuickItem, public host::ObjectPeer, public host::WidgetPeer
   Picture picture_;
   bool pictureIsNew_ = false;
   bool pictureIsShown_ = false;
+  // A picture has been handed over, and not taken back since.
+  bool pictureIsGiven_ = false;
   host::Subscription destruction_;
 };
 

@@ -10,7 +10,9 @@
 #include "client/Model/InitData.h"
 #include "proto/notice.pb.h"
 #include "proto/player.pb.h"
+#include "qt/Application.h"
 #include "qt/widgets/Input.h"
+#include "qt/widgets/ScrollView.h"
 #include "rig/ClientTest.h"
 
 namespace client {
@@ -202,6 +204,30 @@ TEST_F(ChatWindow, OwnBubblesAreMirroredAndFacesTakeTheirRoom) {
   const QRectF face = part(1, "Sprite_EmojiIcon[0]");
   EXPECT_NEAR(part(1, "Sprite_EmojiIcon[1]").left(), face.right(), 0.1);
   EXPECT_NEAR(part(1, "Label_TextArea").width(), part(0, "Label_TextArea").width() + 2 * face.width(), 1);
+}
+
+// A full history of long messages would otherwise hold a texture for every bubble.
+TEST_F(ChatWindow, OnlyBubblesNearTheViewHoldTheirPictures) {
+  OpenHistory();
+  for (int number = 1; number <= 30; ++number) Hear(said(concat(number, " ", kLongText, " ", kLongText)));
+  const qthost::Node& oldest = *NodeAt("GameChatRender[0]/Label_TextArea");
+  const qthost::Node& newest = *NodeAt("GameChatRender[29]/Label_TextArea");
+  const auto draw = [&] { application->stage().window().grabWindow(); };
+  draw();
+  EXPECT_TRUE(newest.holdsPicture());
+  EXPECT_FALSE(oldest.holdsPicture());
+
+  dynamic_cast<qthost::ScrollView&>(*NodeAt("ScrollView_TextArea")).scrollToStart();
+  draw();
+  EXPECT_TRUE(oldest.holdsPicture());
+  EXPECT_FALSE(newest.holdsPicture());
+
+  Tap("Button_Close");
+  draw();
+  EXPECT_FALSE(oldest.holdsPicture());
+  Tap("Button_ShowHistory");
+  draw();
+  EXPECT_TRUE(newest.holdsPicture());
 }
 
 TEST_F(ChatWindow, ALongTickerLineSlidesToAndFroOnlyWhileItIsSeen) {
