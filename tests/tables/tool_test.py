@@ -46,13 +46,14 @@ table static_tips [international]
   band int->static_signin_reward.levelPara:2
   rate number_or_decimal
   factors number_or_ratios
+  shares ratios
 """,
     "Stc/Table/static_item.tbl":
         "return {\n\tkey_1 = {1,7,2,[[20:2:5|3:0:10001]],[[1:2]],2};\n\tkey_2 = {2};\n}\n",
     "Stc/Table/static_global_price.tbl": "return {\n\tkey_10001 = {10001,200};\n}\n",
     "Stc/Table/static_shop.tbl": "return {\n\tkey_1 = {1,[[20:1:1|3:0:300]],[[Shop]],[[0.25]],3,10001};\n"
                                  "\tkey_2 = {2,0,0,0,20,1};\n}\n",
-    "Stc/Table/static_tips.tbl": "return {\n\tkey_1 = {1,8,[[list:0]],10001,64,[[1.5]],[[1.5|2]]};\n\tkey_2 = {2,0,2,1,120};\n}\n",
+    "Stc/Table/static_tips.tbl": "return {\n\tkey_1 = {1,8,[[list:0]],10001,64,[[1.5]],[[1.5|2]],[[0.5|1]]};\n\tkey_2 = {2,0,2,1,120};\n}\n",
     "Stc/Table/static_signin_reward.tbl":
         "return {\n\tkey_1 = {1,3,[[1:64]]};\n\tkey_2 = {2,3,[[65:120]]};\n}\n",
     **{f"Stc/Table/static_language_{code}.tbl": f"return {{\n\tkey_7 = {{7,[[{code} @param0]]}};\n}}\n"
@@ -108,6 +109,7 @@ class TableTool(unittest.TestCase):
             ("static_tips.tbl", "[[1.5]]", "[[2.0]]", 'field rate: "2.0" would read back as "2"'),
             ("static_tips.tbl", "[[1.5]]", "[[-0]]", 'field rate: "-0" would read back as "0"'),
             ("static_tips.tbl", "[[1.5|2]]", "[[1.50|2]]", 'field factors: "1.50" would read back as "1.5"'),
+            ("static_tips.tbl", "[[0.5|1]]", "[[0.5|1.0]]", 'field shares: "1.0" would read back as "1"'),
         ]:
             with self.subTest(message):
                 files = {path: text.replace(good, bad) if path.endswith(name) else text

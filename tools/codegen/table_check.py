@@ -20,7 +20,7 @@ COST_FORMS = {"cost", "cost_or_id", "weighted_drops", "conditions"}
 # language tables hold only some of them; there a text id is held to its form alone.
 TEXT_ID_FORMS = {"text_id", "text_or_id"}
 # The forms whose cells are decimals, or lists of them joined by |.
-DECIMAL_FORMS = {"decimal", "number_or_decimal", "decimal_or_null", "number_or_ratios"}
+DECIMAL_FORMS = {"decimal", "ratios", "number_or_decimal", "decimal_or_null", "number_or_ratios"}
 COST_ENTRY = re.compile(r"(\d+):(\d+):(\d+)")
 PIECE = re.compile(r"[|,;]")
 PLACEHOLDER = re.compile(r"@param\d+|@\{[^}]*\}")

@@ -159,6 +159,19 @@ TEST_F(HeroTrial, TakesOnlyTheAnswersToTheQuestionsOfItsCurrentCounting) {
               ElementsAre(Holds("nanduid: 105 typeid: 100"), Holds("nanduid: 203 typeid: 200")));
 }
 
+// The difficulties name their type, so an answer that comes twice is not taken for the next type's.
+TEST_F(HeroTrial, TakesADoubledAnswerForNoOtherType) {
+  OpenScreen();
+  Receive(kInfo, "infos { typeid: 100 ChallengeTimes: 1 } infos { typeid: 200 ChallengeTimes: 1 }");
+  Receive(kNode, "nanduinfos { id: 105 state: 1 }");
+  Receive(kNode, "nanduinfos { id: 105 state: 1 }");
+  Receive(kNode, "nanduinfos { id: 203 state: 1 }");
+  TapSweep();
+  Receive(kSweep, "totaltimes: 1");
+  EXPECT_THAT(Sent(kSweep),
+              ElementsAre(Holds("nanduid: 105 typeid: 100"), Holds("nanduid: 203 typeid: 200")));
+}
+
 TEST_F(HeroTrial, ABlockAtItsCapStillAddsToTheIconsItShows) {
   OpenWithTypes(1);
   TapSweep();

@@ -47,12 +47,12 @@ void SweepHeroTrialPanelCtrl::GetNextTrialNodeInfo() {
   }
   proto::HeroPracticeEnterNodeReq request;
   request.set_nodeid(trialInfos_[trialInfoIndex_ - 1].typeid_());
-  nodeQuestions_.add({counting_, trialInfoIndex_});
+  nodeQuestions_.add({counting_, trialInfoIndex_, request.nodeid()});
   AskForMatched(CMD::HERO_PRACTICE_ENTER_NODE, request);
 }
 
 void SweepHeroTrialPanelCtrl::TiralEnterNodeCpl(const proto::HeroPracticeEnterNodeRes* node) {
-  if (!isCurrent(nodeQuestions_.takeOldest())) return;
+  if (!isCurrent(TakeAnsweredQuestion(node))) return;
   const proto::HeroPracticeType& trial = trialInfos_[trialInfoIndex_ - 1];
   if (!node) {
     logWarn("Hero trial ", trial.typeid_(), " was answered without its difficulties");
@@ -63,6 +63,15 @@ void SweepHeroTrialPanelCtrl::TiralEnterNodeCpl(const proto::HeroPracticeEnterNo
   UpdateLabel();
   ++trialInfoIndex_;
   GetNextTrialNodeInfo();
+}
+
+// The answer does not say which question it answers, but its difficulties name their type, so one that
+// comes twice is not taken for the next type's. One that names no known type is the oldest question's.
+std::optional<SweepHeroTrialPanelCtrl::NodeQuestion> SweepHeroTrialPanelCtrl::TakeAnsweredQuestion(
+    const proto::HeroPracticeEnterNodeRes* node) {
+  const auto named = node ? HeroTrialRules::typeOf(*node) : std::nullopt;
+  if (!named) return nodeQuestions_.takeOldest();
+  return nodeQuestions_.takeFirst([named](const NodeQuestion& asked) { return asked.typeId == *named; });
 }
 
 void SweepHeroTrialPanelCtrl::CountTrial(const proto::HeroPracticeType& trial, int difficulty) {

@@ -19,6 +19,7 @@ class SweepHeroTrialPanelCtrl final : public SweepScreen<SweepHeroTrialPanel> {
   struct NodeQuestion {
     int counting = 0;
     std::size_t index = 0;
+    int64_t typeId = 0;
   };
 
   void InitMode() override { InitHeroTrial(); }
@@ -30,6 +31,7 @@ class SweepHeroTrialPanelCtrl final : public SweepScreen<SweepHeroTrialPanel> {
   void GetTrialInfoCpl(const proto::HeroPracticeInfoRes& info);
   void GetNextTrialNodeInfo();
   void TiralEnterNodeCpl(const proto::HeroPracticeEnterNodeRes* node);
+  std::optional<NodeQuestion> TakeAnsweredQuestion(const proto::HeroPracticeEnterNodeRes* node);
   void TrialNodeFailed(const NodeQuestion& asked);
   void CountTrial(const proto::HeroPracticeType& trial, int difficulty);
   void BreakOffCounting();

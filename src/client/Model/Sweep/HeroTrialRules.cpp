@@ -1,5 +1,7 @@
 #include "client/Model/Sweep/HeroTrialRules.h"
 
+#include "client/Stc/StcMgr.h"
+
 namespace client::HeroTrialRules {
 namespace {
 
@@ -13,6 +15,13 @@ std::optional<int> trialDifficulty(const proto::HeroPracticeEnterNodeRes& node) 
     if (difficulty.state() == kSweepableState && highest < difficulty.id()) highest = difficulty.id();
   }
   return highest;
+}
+
+std::optional<int> typeOf(const proto::HeroPracticeEnterNodeRes& node) {
+  for (const proto::HeroPracticeNandu& difficulty : node.nanduinfos()) {
+    if (const auto row = StcMgr::getHeropracticeNanduVo(difficulty.id())) return static_cast<int>(row->type1);
+  }
+  return std::nullopt;
 }
 
 }  // namespace client::HeroTrialRules
