@@ -8,6 +8,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using rig::Holds;
+using testing::DoubleNear;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -145,6 +147,41 @@ TEST_F(EventsPage, ASwitchAtTheListsEndKeepsTheTappedEntryUnderTheFinger) {
   const double top = RectOf("ActivityPanel/Sprite_RenderBg[4]").top();
   OpenEntry(4);
   EXPECT_NEAR(RectOf("ActivityPanel/Sprite_RenderBg[4]").top(), top, 0.5);
+}
+
+// Nine entries make the shortest list that, with its open panel gone, still reaches past the view's height,
+// so that it can stay scrolled to where the tapped entry was. Every frame of the switch is looked at.
+TEST_F(EventsPage, ASwitchOnAShortListKeepsTheTappedEntryStillInEveryFrame) {
+  struct Switch {
+    int open, openRows, tapped, tappedRows;
+  };
+  constexpr int kEntries = 9;
+  constexpr auto kSwitch = 500ms;
+  for (const auto [open, openRows, tapped, tappedRows] :
+       {Switch{0, 12, kEntries - 1, 1}, Switch{kEntries - 1, 1, kEntries - 2, 12}}) {
+    SCOPED_TRACE(concat("from entry ", open, " to entry ", tapped));
+    UIManager::CloseUI(CtrlNames::ActivityPanel);
+    std::string events;
+    for (int index = 0; index < kEntries; ++index) {
+      const int rows = index == open ? openRows : index == tapped ? tappedRows : 1;
+      events += Running(index + 1, PlainRewards(rows));
+    }
+    Load(events);
+    Open(CtrlNames::ActivityPanel);
+    OpenEntry(open);
+    for (int drags = 0; drags < 10; ++drags) Drag("ActivityPanel/ScrollView_Events", 0, -500);
+    Wait(1s);
+
+    const std::string entry = concat("ActivityPanel/Sprite_RenderBg[", tapped, "]");
+    const double top = RectOf(entry).top();
+    TapEntry(tapped);
+    std::vector<double> tops = {RectOf(entry).top()};
+    for (int tick = 0; tick < kSwitch / host::kTickInterval; ++tick) {
+      WaitTicks(1);
+      tops.push_back(RectOf(entry).top());
+    }
+    EXPECT_THAT(tops, Each(DoubleNear(top, 0.5)));
+  }
 }
 
 TEST_F(EventsPage, RowsAreReusedWithNothingOfTheirLastEvent) {

@@ -121,7 +121,8 @@ void ActivityPanelCtrl::OnShowTweenCpl() {
 }
 
 // The new panel opens from a sliver of its height, so its own room is only whole once its tween has ended.
-// The list moves first, so that it is never too short for where it is scrolled to.
+// The list moves first, so that it is never too short for where it is scrolled to. Where less than the old
+// panel's height of the list lies above the view, it cannot stay: the view then rests at the list's start.
 void ActivityPanelCtrl::ReleaseRoom() {
   if (!heldRoom_) return;
   Trans_Table.setY(Trans_Table.y() - heldRoom_->shift);
