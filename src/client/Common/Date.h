@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "host/Single.h"
 
@@ -25,7 +26,10 @@ struct CalendarDate {
 // Times are seconds since 1970; zones are hours east of UTC.
 class Date : public Single<Date> {
  public:
-  static void SetTimeZone(int hours) { get().timeZone_ = hours; }
+  // A notice without a zone leaves the last one.
+  static void SetTimeZone(std::optional<int> hours) {
+    if (hours) get().timeZone_ = *hours;
+  }
   static int GetTimeZone() { return get().timeZone_; }
 
   // The last time stamp that the server sent. The running clock is ServerTimer.

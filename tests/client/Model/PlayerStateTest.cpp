@@ -176,6 +176,14 @@ TEST_F(PlayerState, TheDayStartsAtMidnightInTheServersZone) {
   EXPECT_GT(ServerTimer::second(), 0);
 }
 
+// A notice that leaves out the zone keeps the one the server gave before.
+TEST_F(PlayerState, ANoticeWithoutAZoneKeepsTheLastOne) {
+  Receive(CMD::SYSTEM_TIME_NOTIFY, concat("timeZone: -5 timeStamp: ", kMidnightInZone8 + 3600));
+  Receive(CMD::SYSTEM_TIME_NOTIFY, concat("timeStamp: ", kMidnightInZone8 + 3600));
+  EXPECT_EQ(Date::GetTimeZone(), -5);
+  EXPECT_EQ(ServerTimer::curtimeZero(), kMidnightInZone8 - 39600);
+}
+
 TEST_F(PlayerState, LevelAndVipDecideWhatIsGranted) {
   Receive(CMD::PLAYER_DATA_NOTIFY, "info { lv: 50 vip: 3 }");
   EXPECT_TRUE(FunctionOpenCheckCtrl::checkOpen(30502));

@@ -15,7 +15,7 @@ std::int64_t ServerTimer::second() {
 }
 
 void ServerTimer::onTime(const proto::SystemTimeNotify& time) {
-  Date::SetTimeZone(time.timezone());
+  Date::SetTimeZone(time.has_timezone() ? std::optional<int>(time.timezone()) : std::nullopt);
   Date::SetTime(time.timestamp());
   runFrom(Date::GetTime());
 }
