@@ -159,6 +159,11 @@ void ClientTest::Shot(const std::string& file) const {
   application->stage().window().grabWindow().save(QString::fromStdString(file));
 }
 
+QRectF ClientTest::RectOf(std::string_view path) const {
+  const qthost::Node* node = NodeAt(path);
+  return node ? node->mapRectToScene(node->box()) : QRectF();
+}
+
 int ClientTest::LightPixelsIn(const QRectF& rect) const {
   constexpr int kLetterGray = 170;
   const QImage image = application->stage().window().grabWindow();

@@ -78,6 +78,8 @@ class ClientTest : public testing::Test {
   bool Enabled(std::string_view path) const;
   host::Widget WidgetAt(std::string_view path) const;
   qthost::Node* NodeAt(std::string_view path) const;
+  // Where an object stands in the scene; empty when there is none.
+  QRectF RectOf(std::string_view path) const;
   // For a look while writing a test.
   void Shot(const std::string& file) const;
   // How many pixels of the window within a rect of the scene are as light as letters; every background

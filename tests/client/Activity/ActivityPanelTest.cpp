@@ -30,7 +30,6 @@ class EventsPage : public EventsTest {
     Succeed(CMD::ACTIVITY_REWARD_FINISH);
     Tap("BonusPop/Button_OK");
   }
-  QRectF RectOf(const std::string& path) const { return NodeAt(path)->mapRectToScene(NodeAt(path)->box()); }
 
   static std::string PlainRewards(int count) {
     std::string rewards;

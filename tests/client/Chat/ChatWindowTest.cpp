@@ -77,10 +77,6 @@ class ChatWindow : public rig::ClientTest {
     Receive(CMD::PUBLIC_TALK_MULTI, batch);
   }
 
-  QRectF RectOf(const std::string& path) const {
-    const qthost::Node* node = NodeAt(path);
-    return node ? node->mapRectToScene(node->box()) : QRectF();
-  }
   // The texts of the bubbles that lie wholly in the view, from the top.
   std::vector<std::string> InView() const {
     std::map<double, std::string> rows;

@@ -22,7 +22,6 @@ class Blocks : public SweepTest {
  protected:
   Blocks() : SweepTest(CtrlNames::SweepHeroTrialPanel) {}
 
-  QRectF RectOf(const std::string& path) const { return NodeAt(path)->mapRectToScene(NodeAt(path)->box()); }
   static std::string Rewards(int kinds) {
     std::string rewards;
     for (int sid = 1; sid <= kinds; ++sid)
