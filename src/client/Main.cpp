@@ -4,6 +4,7 @@
 #include "client/Common/Event.h"
 #include "client/Common/LocaleMgr.h"
 #include "client/Common/PeerWarnings.h"
+#include "client/Common/RequestOwners.h"
 #include "client/Common/define.h"
 #include "client/Controller/Login/LoginStartCtrl.h"
 #include "client/Controller/defineUI.h"
@@ -24,6 +25,7 @@ struct Client::Instances {
   HostManagers hostManagers;
   ClientConfig config;
   Event events;
+  RequestOwners requestOwners;
   PeerWarnings peerWarnings;
   StcMgr tables{Util::DataPath(), AppConst::isCN(), [] { return ClientConfig::get().language; }};
   LocaleMgr locale;

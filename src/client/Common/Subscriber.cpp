@@ -31,6 +31,19 @@ void Subscriber::ListenForFailure(int command, std::function<void(const RequestF
   ListenForConnectionEnd([handler] { handler({RequestFailure::ConnectionEnded}); });
 }
 
+void Subscriber::ListenForAnswerFailure(int command, std::function<void(const RequestFailure&)> handler) {
+  Listen(Events::ProtoBuffErrorCode, [this, command, handler](const proto::ProtocolStatusRes& status) {
+    if (status.cmd() == command && RequestOwners::mayHaveFailed(asker(), command))
+      handler({RequestFailure::Refused, status.errcode()});
+  });
+  Listen(Events::UnreadableAnswer, [this, command, handler](const UnreadableAnswer& answer) {
+    if (answer.cmd == command && RequestOwners::mayHaveFailed(asker(), command))
+      handler({RequestFailure::Unreadable});
+    if (answer.cmd == wire::kStatusReply) handler({RequestFailure::UnreadableStatus});
+  });
+  ListenForConnectionEnd([handler] { handler({RequestFailure::ConnectionEnded}); });
+}
+
 void Subscriber::ListenForConnectionEnd(std::function<void()> handler) {
   Listen(CMD::Exception, handler);
   Listen(CMD::Disconnect, std::move(handler));

@@ -1,11 +1,13 @@
 // The base of whatever waits for events, replies, taps or time: none of them reaches it once it has ended.
 #pragma once
 
+#include <optional>
 #include <type_traits>
 #include <vector>
 
 #include "client/Common/Event.h"
 #include "client/Common/PeerWarnings.h"
+#include "client/Common/RequestOwners.h"
 #include "client/Common/define.h"
 #include "wire/CMD.h"
 
@@ -25,6 +27,10 @@ class Subscriber {
  public:
   Subscriber(const Subscriber&) = delete;
   Subscriber& operator=(const Subscriber&) = delete;
+
+  // Whose requests this one sends and whose answers it takes: its own while it listens, or those of the
+  // subscriber that it waits for.
+  Asker asker() const { return askingFor_ ? *askingFor_ : Asker(listening_); }
 
  protected:
   Subscriber() = default;
@@ -59,20 +65,23 @@ class Subscriber {
   // The same, for a listener that its owner may drop before the end.
   template <class Request, class Reply, class Handler>
   [[nodiscard]] Subscription Listening(wire::Command<Request, Reply> command, Handler handler) {
-    return Event::AddListener(concat(command.number), [=, call = Callable(handler)](const void* payload) {
-      if constexpr (std::is_invocable_v<decltype(call)>) {
-        call();
-      } else {
-        const auto* reply = static_cast<const Reply*>(static_cast<const google::protobuf::Message*>(payload));
-        if constexpr (std::is_invocable_v<decltype(call), const Reply*>) {
-          call(reply);
-        } else if (reply) {
-          call(*reply);
-        } else {
-          PeerWarnings::warn("A command was answered without its record: ", command.number);
-        }
-      }
-    });
+    return Event::AddListener(concat(command.number), ReplyListener(command, Callable(handler)));
+  }
+
+  // The same, but only for answers to the requests that this subscriber sent (see asker()) while it
+  // listens: an answer to a request of a screen that has closed since, or one that nobody awaits, such as
+  // a doubled answer or a push, passes it by. The models, which hear every message, use Listen.
+  template <class Request, class Reply, class Handler>
+  void OnAnswer(wire::Command<Request, Reply> command, Handler handler) {
+    Hold(Answering(command, handler));
+  }
+  template <class Request, class Reply, class Handler>
+  [[nodiscard]] Subscription Answering(wire::Command<Request, Reply> command, Handler handler) {
+    return Event::AddListener(concat(command.number),
+                              [this, number = command.number,
+                               hear = ReplyListener(command, Callable(handler))](const void* payload) {
+                                if (RequestOwners::answers(asker(), number)) hear(payload);
+                              });
   }
 
   // The server refused this command; the handler takes the error code.
@@ -87,6 +96,14 @@ class Subscriber {
   template <class Request, class Reply, class Handler>
   void OnFailed(wire::Command<Request, Reply> command, Handler handler) {
     ListenForFailure(command.number, Callable(handler));
+  }
+
+  // The same, for the requests that this subscriber sent: a refusal or an unreadable answer of another's
+  // request passes it by, but one while no request of the command was on its way may be its own, and
+  // reaches it. A status that cannot be read and the end of the connection reach it always.
+  template <class Request, class Reply, class Handler>
+  void OnAnswerFailed(wire::Command<Request, Reply> command, Handler handler) {
+    ListenForAnswerFailure(command.number, Callable(handler));
   }
 
   // The connection was lost or closed: no request sent on it will be answered.
@@ -115,6 +132,9 @@ class Subscriber {
   // Ends all of the above. What is registered afterwards is heard again.
   void StopListening();
 
+  // Takes the answers to the requests of `owner`, sent with it as their asker, as its own.
+  void WaitFor(const Subscriber& owner) { askingFor_ = owner.asker(); }
+
  private:
   template <class Handler>
   static Handler Callable(Handler handler) {
@@ -133,11 +153,31 @@ class Subscriber {
     };
   }
 
+  template <class Request, class Reply, class Call>
+  static Event::Listener ReplyListener(wire::Command<Request, Reply> command, Call call) {
+    return [=](const void* payload) {
+      if constexpr (std::is_invocable_v<decltype(call)>) {
+        call();
+      } else {
+        const auto* reply = static_cast<const Reply*>(static_cast<const google::protobuf::Message*>(payload));
+        if constexpr (std::is_invocable_v<decltype(call), const Reply*>) {
+          call(reply);
+        } else if (reply) {
+          call(*reply);
+        } else {
+          PeerWarnings::warn("A command was answered without its record: ", command.number);
+        }
+      }
+    };
+  }
+
   void ListenForRefusal(int command, std::function<void(int errCode)> handler);
+  void ListenForAnswerFailure(int command, std::function<void(const RequestFailure&)> handler);
   void ListenForFailure(int command, std::function<void(const RequestFailure&)> handler);
   void ListenForConnectionEnd(std::function<void()> handler);
 
   std::shared_ptr<bool> listening_ = std::make_shared<bool>(true);
+  std::optional<Asker> askingFor_;
   std::vector<Subscription> subscriptions_;
 };
 

@@ -33,7 +33,7 @@ Network::Network() {
   Hold(networkMgr().onReceive(Bind(&Network::OnSocket)));
   Listen(CMD::Connect, &Network::OnConnect);
   Listen(CMD::Exception, &Network::OnException);
-  Listen(CMD::Disconnect, [] { logError("OnDisconnect------->>>>"); });
+  Listen(CMD::Disconnect, &Network::OnDisconnect);
 }
 
 bool Network::Start() {
@@ -64,15 +64,16 @@ void Network::BroadcastReply(int command, const google::protobuf::Message* reply
   Event::BroadcastUntyped(concat(command), reply);
 }
 
-void Network::SendRecord(int command, const google::protobuf::Message& request) {
+bool Network::SendRecord(int command, const google::protobuf::Message& request) {
   const std::string& name = request.GetDescriptor()->name();
   log("PACK>> CMD:(", command, ") ", name);
   const auto body = codec_ ? codec_->encode(request) : std::nullopt;
   if (!body) {
     logError("Command ", command, " not sent: no descriptor of ", name, " is loaded");
-    return;
+    return false;
   }
   networkMgr().SendMsg(command, *body);
+  return true;
 }
 
 void Network::SendBare(int command) {
@@ -92,7 +93,12 @@ void Network::OnSocket(int key, std::string_view body) {
 
 void Network::OnStatus(std::string_view body) {
   proto::ProtocolStatusRes status;
-  if (!decodeOrDrop(wire::kStatusReply, body, status)) return;
+  if (!Decode(body, status)) {
+    RequestOwners::statusUnreadable();
+    decodeOrDrop(wire::kStatusReply, body, status);
+    return;
+  }
+  const auto answering = RequestOwners::answering(status.cmd());
   if (status.errcode() == EC::OK) {
     logReceived(status.cmd(), &status);
     // Only the host tells of the connection.
@@ -114,6 +120,7 @@ void Network::OnRefusal(const proto::ProtocolStatusRes& status) {
 void Network::OnReply(int command, std::string_view body) {
   const wire::Reply* registered = wire::findReply(command);
   if (!registered) return;
+  const auto answering = RequestOwners::answering(command);
   if (registered->isStatus) return OnOwnStatus(command, body);
   const std::unique_ptr<google::protobuf::Message> record(registered->prototype ? registered->prototype->New()
                                                                                 : nullptr);
@@ -142,6 +149,8 @@ bool Network::quiet() {
 }
 
 void Network::OnConnect() {
+  // What was sent before is lost with the connection that it went on, or never went.
+  RequestOwners::forgetAll();
   log("Game Server connected!!");
   Event::Broadcast(Events::serverConnected);
   if (quiet()) return;
@@ -155,8 +164,14 @@ void Network::Beat() {
 }
 
 void Network::OnException() {
+  RequestOwners::forgetAll();
   networkMgr().SendConnect(SocketAddress_, SocketPort_);
   logError("OnException------->>>>");
+}
+
+void Network::OnDisconnect() {
+  RequestOwners::forgetAll();
+  logError("OnDisconnect------->>>>");
 }
 
 void Network::AlertCallBack() {

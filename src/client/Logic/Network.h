@@ -27,6 +27,28 @@ class Network : public Single<Network>, public Subscriber {
   static void Send(wire::Command<Request, Reply> command) {
     get().SendBare(command.number);
   }
+  // The same for a request whose answer belongs to `asker` alone: it reaches the asker's OnAnswer and
+  // OnAnswerFailed, and no later screen that listens for the same command.
+  template <class Request, class Reply>
+  static void Send(wire::Command<Request, Reply> command, const std::type_identity_t<Request>& request,
+                   const Subscriber& asker) {
+    Send(command, request, asker.asker());
+  }
+  template <class Request, class Reply>
+  static void Send(wire::Command<Request, Reply> command, const Subscriber& asker) {
+    Send(command, asker.asker());
+  }
+  // The same for a request sent on behalf of an asker that may have stopped listening meanwhile.
+  template <class Request, class Reply>
+  static void Send(wire::Command<Request, Reply> command, const std::type_identity_t<Request>& request,
+                   Asker asker) {
+    if (get().SendRecord(command.number, request)) RequestOwners::asked(command.number, std::move(asker));
+  }
+  template <class Request, class Reply>
+  static void Send(wire::Command<Request, Reply> command, Asker asker) {
+    get().SendBare(command.number);
+    RequestOwners::asked(command.number, std::move(asker));
+  }
 
   // Sends one heartbeat.
   static void Loop();
@@ -49,7 +71,7 @@ class Network : public Single<Network>, public Subscriber {
   static void BroadcastReply(int command, const google::protobuf::Message* reply);
   static void AlertCallBack();
 
-  void SendRecord(int command, const google::protobuf::Message& request);
+  bool SendRecord(int command, const google::protobuf::Message& request);
   void SendBare(int command);
   void OnSocket(int key, std::string_view body);
   void OnStatus(std::string_view body);
@@ -58,6 +80,7 @@ class Network : public Single<Network>, public Subscriber {
   void OnOwnStatus(int command, std::string_view body);
   void OnConnect();
   void OnException();
+  void OnDisconnect();
   bool quiet();
   void Beat();
 

@@ -20,15 +20,15 @@ class PendingRequests : public Subscriber {
   template <class Command>
   explicit PendingRequests(Command command, std::function<void(const Request&)> dropped = {})
       : dropped_(std::move(dropped)) {
-    OnFailed(command, [this](const RequestFailure& failure) {
-      if (failure.kind == RequestFailure::ConnectionEnded) return requests_.clear();
-      // A status that cannot be read may have answered any of them, so no later answer can be matched.
-      if (failure.kind == RequestFailure::UnreadableStatus) {
-        while (const auto ended = takeOldest()) Dropped(*ended);
-        return;
-      }
-      if (const auto ended = takeOldest()) Dropped(*ended);
-    });
+    OnFailed(command, [this](const RequestFailure& failure) { Failed(failure); });
+  }
+  // The same for the requests that `owner` sends with itself as their asker: a failure of another's
+  // request of the same command, such as one of a screen that has closed since, ends none of these.
+  template <class Command>
+  PendingRequests(Command command, const Subscriber& owner, std::function<void(const Request&)> dropped = {})
+      : dropped_(std::move(dropped)) {
+    WaitFor(owner);
+    OnAnswerFailed(command, [this](const RequestFailure& failure) { Failed(failure); });
   }
 
   void add(Request request) { requests_.push_back(std::move(request)); }
@@ -50,6 +50,15 @@ class PendingRequests : public Subscriber {
   }
 
  private:
+  void Failed(const RequestFailure& failure) {
+    if (failure.kind == RequestFailure::ConnectionEnded) return requests_.clear();
+    // A status that cannot be read may have answered any of them, so no later answer can be matched.
+    if (failure.kind == RequestFailure::UnreadableStatus) {
+      while (const auto ended = takeOldest()) Dropped(*ended);
+      return;
+    }
+    if (const auto ended = takeOldest()) Dropped(*ended);
+  }
   void Dropped(const Request& request) {
     if (dropped_) dropped_(request);
   }

@@ -112,6 +112,7 @@ TEST_F(Mining, AHoldingLiesOnTheHillOfItsRequest) {
     EXPECT_THAT(Cards(), Each(""));
     Page("Left");
     EXPECT_EQ(Cards().at(kind - 1), "Abandon");
+    TapCard(kind);
     Succeed(CMD::MINE_ABANDON);
   }
 }
@@ -276,6 +277,37 @@ INSTANTIATE_TEST_SUITE_P(
                  "Hill 2",
                  kHill5Cards}),
     [](const testing::TestParamInfo<HillCase>& info) { return std::string(info.param.name); });
+
+// A status that cannot be read ends every wait, yet the answers after it name their hills, and the one on
+// show is drawn on its page.
+TEST_F(Mining, AnswersAfterAnUnreadableStatusStillFindTheirHills) {
+  OpenAt(13h);
+  Receive(CMD::MINE_AREA_INFO, kThreeHills);
+  Receive(CMD::MINE_TIMES, "grab: 3");
+  Tap("MinedPanel/Button_Right");
+  Tap("MinedPanel/Button_Right");
+  Deliver(wire::kStatusReply, "\xff\xff not a message");
+  Receive(CMD::MINE_HILL_INFO, kHill5);
+  Receive(CMD::MINE_HILL_INFO, "info { id: 1071002 } info { id: 1071010 }");
+  EXPECT_EQ(Title(), "Hill 3");
+  EXPECT_THAT(Cards(), ElementsAre("Full", "Occupy", "Full", "Full", "Occupy", "Full"));
+  TapCard(2);
+  EXPECT_THAT(Sent(CMD::MINE_FIGHT), ElementsAre(Holds("id: 1071002 uid: 42 kind: 1 auto: 1")));
+}
+
+// Replies are matched to the screen that asked: the answers to an earlier opening's questions change
+// nothing on the screen that is open now.
+TEST_F(Mining, AnEarlierOpeningsAnswersChangeNothing) {
+  OpenOnFirstHill();
+  TapCard(1);
+  Tap("MinedPanel/Button_Close");
+  Open(CtrlNames::MinedPanel);
+  Receive(CMD::MINE_FIGHT, "result: 1");  // the first opening's fight
+  Receive(CMD::MINE_AREA_INFO, kThreeHills);
+  Receive(CMD::MINE_HILL_INFO, kPoints);
+  EXPECT_THAT(Cards(), ElementsAre("Occupy", "Full", "Full", "Occupy", "Full", "Occupy"));
+  EXPECT_FALSE(Shown("FloatUI"));
+}
 
 }  // namespace
 }  // namespace client

@@ -12,8 +12,11 @@ using testing::IsEmpty;
 
 class SignIn : public rig::ClientTest {
  protected:
+  // Each opening asks for the calendar anew, and takes only the answer to its own question.
   void OpenWith(std::string_view calendar, int level = 64, int vip = 0) {
     Receive(CMD::PLAYER_DATA_NOTIFY, concat("info { lv: ", level, " vip: ", vip, " }"));
+    if (Shown("SignPanel")) UIManager::CloseUI(CtrlNames::SignPanel);
+    Settle();
     Open(CtrlNames::SignPanel, Feature::SignIn);
     Receive(CMD::GET_SIGN_IN_INFO, calendar);
   }
@@ -41,12 +44,45 @@ TEST_F(SignIn, TodayIsClaimedOnceTheServerAgrees) {
   EXPECT_EQ(TextOf("SignPanel/Item_Sign"), "today\nV1 x2\n100000\nSigned in");
 }
 
+// The server gave the reward once, however often it says so.
+TEST_F(SignIn, ADoubledSuccessShowsTheRewardOnce) {
+  OpenWith("month: 1 nowOrder: 1 days: 31");
+  Tap("SignPanel/Button_Show");
+  Receive(CMD::SIGN_IN, "success: true");
+  EXPECT_EQ(TextOf("BonusPop/Label_num"), "100000");
+  Tap("BonusPop/Button_OK");
+  Receive(CMD::SIGN_IN, "success: true");
+  EXPECT_FALSE(Shown("BonusPop"));
+}
+
+// A sign-in waits for its answer from its tap until a success, a refusal, an answer that cannot be read
+// or the end of the connection; a success after the end of its wait shows nothing.
+TEST_F(SignIn, ASuccessAfterTheWaitHasEndedShowsNothing) {
+  const std::pair<const char*, std::function<void()>> endings[] = {
+      {"refused", [this] { Refuse(CMD::SIGN_IN, EC::PARAM_ERROR); }},
+      {"unreadable", [this] { Deliver(CMD::SIGN_IN.number, "\xff\xff not a message"); }},
+      {"lost", [this] { Deliver(host::kConnectionLost); }}};
+  for (const auto& [ending, end] : endings) {
+    Restart();
+    OpenWith("month: 1 nowOrder: 1 days: 31");
+    Tap("SignPanel/Button_Show");
+    end();
+    Receive(CMD::SIGN_IN, "success: true");
+    EXPECT_FALSE(Shown("BonusPop")) << ending;
+    EXPECT_TRUE(Shown("SignPanel/Button_Show")) << ending;
+    Tap("SignPanel/Button_Show");
+    Receive(CMD::SIGN_IN, "success: true");
+    EXPECT_EQ(TextOf("BonusPop/Label_num"), "100000") << ending;
+  }
+}
+
 TEST_F(SignIn, TheVipBonusShowsOnlyInThePopup) {
   const std::tuple<int, int, const char*, const char*> cases[] = {
       {1, 0, "100000", "100000"}, {1, 1, "100000", "200000"}, {20, 0, "15", "30"}};
   for (const auto& [day, vip, onCard, received] : cases) {
     Restart();
     OpenWith(concat("month: 1 nowOrder: ", day), 64, vip);
+    Tap("SignPanel/Button_Show");
     Receive(CMD::SIGN_IN, "success: true");
     EXPECT_EQ(TextOf("SignPanel/Label_snum"), onCard);
     EXPECT_EQ(TextOf("BonusPop/Label_num"), received);
@@ -90,22 +126,25 @@ class MissedRewards : public rig::ClientTest {
       res { key: 13001 value { dropType: 20 dropId: 41000 count: 3 } }
       nowNum { key: 41500 value: 0 } num { key: 41500 value: 2 } num { key: 13001 value: 1 })";
 
-  MissedRewards() {
+  MissedRewards() { OpenWith(kTwoOffers); }
+  void OpenWith(std::string_view offers) {
+    if (Shown("SignPanel")) UIManager::CloseUI(CtrlNames::SignPanel);
+    Settle();
     Open(CtrlNames::SignPanel);
-    Receive(CMD::RETRIVAL_INFO, kTwoOffers);
+    Receive(CMD::RETRIVAL_INFO, offers);
   }
   static void Own(int kind, int64_t total) { PlayerModel::get().ChangeWealth(kind, total); }
 };
 
 TEST_F(MissedRewards, OnlyWhatCanBeRetrievedIsListed) {
-  Receive(CMD::RETRIVAL_INFO, concat(kTwoOffers, R"(
+  OpenWith(concat(kTwoOffers, R"(
       res { key: 41700 } nowNum { key: 41700 value: 1 } num { key: 41700 value: 1 }
       res { key: 40720 } nowNum { key: 40720 value: 0 }
       res { key: 7 } num { key: 7 value: 1 })"));
   EXPECT_THAT(TextsOf("SignPanel/Item_Retrieve*"),
               ElementsAre("Daily Quests\n2\n3000\n10", "Abyss\n6\n60000\n100000\n100"));
 
-  Receive(CMD::RETRIVAL_INFO, "");
+  OpenWith("");
   EXPECT_FALSE(Shown("SignPanel/Button_Gold"));
   Tap("SignPanel/Sprite_None/Button_OK");
   EXPECT_FALSE(Shown("SignPanel"));

@@ -147,6 +147,16 @@ TEST_F(Abyss, ThePauseStillLeavesTheFloorAfterTheScreenHasClosed) {
   EXPECT_THAT(TakeSent(), ElementsAre(6073));
 }
 
+// An info answer that nothing asked for, such as a doubled one, takes no second step of the climb.
+TEST_F(Abyss, AnInfoThatNothingAwaitsTakesNoStep) {
+  OpenWithSetting("{}");
+  StandOn(2, "tongguan: true buff { jiage: 1 }");
+  TapSweep();
+  StandOn(2, "tongguan: true buff { jiage: 1 }");
+  Wait(500ms);
+  EXPECT_THAT(Sent(kAbyss.info), ElementsAre(Holds("contiChanllge: true")));
+}
+
 TEST_F(Abyss, WaitsOnAFloorWithoutARowAndIgnoresStrayAnswers) {
   OpenWithSetting(R"({"needOpenBox": true, "openMysteryBoxCnt": 2})");
   SetDiamonds(1000);

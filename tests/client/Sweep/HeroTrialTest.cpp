@@ -114,45 +114,37 @@ TEST_F(HeroTrial, ATapBeforeTheCountsSaysWhyAndAsksForThemAfterARefusal) {
   EXPECT_THAT(Amounts(), ElementsAre("7"));
 }
 
-TEST_F(HeroTrial, ASecondInfoCountsAgainAndATapWaitsForTheWholeQueue) {
+// An answer that no question of the screen awaits, such as a doubled one, neither counts again nor
+// holds the taps.
+TEST_F(HeroTrial, AnInfoThatNothingAwaitsCountsNothing) {
   OpenWithTypes(1);
   Receive(kInfo, "infos { typeid: 100 ChallengeTimes: 1 } infos { typeid: 200 ChallengeTimes: 1 }");
-  Receive(kNode, "nanduinfos { id: 105 state: 1 }");
+  EXPECT_THAT(TakeSent(), IsEmpty());
+  EXPECT_EQ(Remaining(), "Remaining: [06ff00]1/3[-]");
   TapSweep();
-  EXPECT_THAT(TakeSent(), ElementsAre(7202, 7202));
-  EXPECT_EQ(TextOf("FloatUI"), "The server is busy. Please try again shortly.");
-  EXPECT_EQ(Button(), "Sweep");
-
-  Receive(kNode, "nanduinfos { id: 203 state: 1 }");
-  EXPECT_THAT(Captions(), ElementsAre("Reward Preview"));
-  EXPECT_THAT(Amounts(), ElementsAre("150000", "11"));
-  TapSweep();
+  EXPECT_THAT(Sent(kSweep), ElementsAre(Holds("nanduid: 100 typeid: 100")));
   Receive(kSweep, "rewards { dropType: 1 count: 7 } totaltimes: 1");
   Receive(kSweep, "rewards { dropType: 1 count: 8 } totaltimes: 1");
-  EXPECT_THAT(Sent(kSweep),
-              ElementsAre(Holds("nanduid: 105 typeid: 100"), Holds("nanduid: 203 typeid: 200")));
-  EXPECT_THAT(Captions(), ElementsAre("Completed", "Completed"));
-  EXPECT_THAT(Amounts(), ElementsAre("7", "8"));
-  EXPECT_EQ(Remaining(), "Remaining: [ff3000]0/6[-]");
+  EXPECT_THAT(Amounts(), ElementsAre("7"));
+  EXPECT_EQ(Button(), "Completed");
 }
 
-// Reopened before its first question was answered, the screen gets both answers, and counts again on the
-// second while a difficulties question of the first counting is still on its way.
-TEST_F(HeroTrial, TakesOnlyTheAnswersToTheQuestionsOfItsCurrentCounting) {
+// Reopened before its first question was answered, the screen takes only the answer to its own: the
+// earlier opening's info passes it by, and it counts once.
+TEST_F(HeroTrial, TakesOnlyTheAnswersToTheQuestionsOfItsOwnOpening) {
   OpenScreen();
-  Tap(In("Button_Close"));
-  OpenScreen();
+  Reopen();
   constexpr std::string_view kTypes =
       "infos { typeid: 100 ChallengeTimes: 1 } infos { typeid: 200 ChallengeTimes: 1 }";
+  Receive(kInfo, kTypes);  // the first opening's
   Receive(kInfo, kTypes);
-  Receive(kInfo, kTypes);
-  Receive(kNode, "nanduinfos { id: 105 state: 1 }");  // to the first counting
+  Receive(kNode, "nanduinfos { id: 105 state: 1 }");
   TapSweep();
   EXPECT_EQ(TextOf("FloatUI"), "The server is busy. Please try again shortly.");
   Receive(kNode, "nanduinfos { id: 105 state: 1 }");
   Receive(kNode, "nanduinfos { id: 203 state: 1 }");
-  EXPECT_THAT(Sent(kNode), ElementsAre(Holds("nodeid: 100"), Holds("nodeid: 100"), Holds("nodeid: 200")));
-  EXPECT_THAT(TakeSent(), ElementsAre(7201, 7201, 7202, 7202, 7202));
+  EXPECT_THAT(Sent(kNode), ElementsAre(Holds("nodeid: 100"), Holds("nodeid: 200")));
+  EXPECT_THAT(TakeSent(), ElementsAre(7201, 7201, 7202, 7202));
   TapSweep();
   Receive(kSweep, "totaltimes: 1");
   EXPECT_THAT(Sent(kSweep),

@@ -61,20 +61,49 @@ TEST_F(PetRoad, WaitsForTheStageThenSweepsOnceForEachCount) {
   EXPECT_THAT(Captions(), ElementsAre("Completed", "Completed"));
 }
 
-TEST_F(PetRoad, ASecondInfoThatAsksForTheStageHoldsTheSweepUntilItComes) {
-  Receive(CMD::GET_PET_WAKEUP_PLAY, "restCounts: 1 curStageId: 10103");
+// The stage question of an earlier opening is answered after the screen opened again: that answer is
+// not the new opening's, whose taps still wait for its own counts and ask again once they are lost.
+TEST_F(PetRoad, AnEarlierOpeningsStageAnswerEndsNoWaitOfTheNewOne) {
   Receive(CMD::GET_PET_WAKEUP_PLAY, "restCounts: 2 curStageId: 0");
+  Reopen();
+  Receive(CMD::PET_WAKEUP_PLAY_EVALUATE, "stageId: 10103");
   TapSweep();
-  EXPECT_THAT(TakeSent(), ElementsAre(8650, 8656));
   EXPECT_EQ(TextOf("FloatUI"), "The server is busy. Please try again shortly.");
-  EXPECT_EQ(Button(), "Sweep");
+  EXPECT_THAT(Captions(), IsEmpty());
+  EXPECT_THAT(TakeSent(), ElementsAre(8650, 8656, 8650));
 
-  Receive(CMD::PET_WAKEUP_PLAY_EVALUATE, "stageId: 10203");
+  Deliver(host::kConnectionLost);
+  TapSweep();
+  EXPECT_THAT(TakeSent(), ElementsAre(8650));
+  Receive(CMD::GET_PET_WAKEUP_PLAY, "restCounts: 1 curStageId: 10203");
   EXPECT_THAT(Captions(), ElementsAre("Sweep Whisperwood II to earn:"));
   TapSweep();
+  EXPECT_THAT(Sent(CMD::PET_WAKEUP_PLAY_SAODANG), ElementsAre(Holds("stageId: 10202")));
+}
+
+// A status that cannot be read may have answered the earlier opening's question, so the answer after it
+// may be the new opening's own, and the new opening takes it.
+TEST_F(PetRoad, AfterAnUnreadableStatusTheNextAnswerMayBeTheNewOpenings) {
+  Reopen();
+  Deliver(wire::kStatusReply, "\xff\xff not a message");
+  Receive(CMD::GET_PET_WAKEUP_PLAY, "restCounts: 1 curStageId: 10203");
+  EXPECT_THAT(Captions(), ElementsAre("Sweep Whisperwood II to earn:"));
+  EXPECT_EQ(Remaining(), "Remaining: [06ff00]1/15[-]");
+}
+
+// A later info or stage answer that nothing asked for, such as a doubled one, changes nothing.
+TEST_F(PetRoad, AnAnswerThatNothingAwaitsChangesNothing) {
+  Receive(CMD::GET_PET_WAKEUP_PLAY, "restCounts: 1 curStageId: 10103");
+  Receive(CMD::GET_PET_WAKEUP_PLAY, "restCounts: 2 curStageId: 0");
+  Receive(CMD::PET_WAKEUP_PLAY_EVALUATE, "stageId: 10203");
+  EXPECT_THAT(TakeSent(), ElementsAre(8650));
+  EXPECT_EQ(Remaining(), "Remaining: [06ff00]1/15[-]");
+  TapSweep();
   Succeed(CMD::PET_WAKEUP_PLAY_SAODANG);
-  EXPECT_THAT(Sent(CMD::PET_WAKEUP_PLAY_SAODANG),
-              ElementsAre(Holds("stageId: 10202"), Holds("stageId: 10202")));
+  Succeed(CMD::PET_WAKEUP_PLAY_SAODANG);
+  EXPECT_THAT(Sent(CMD::PET_WAKEUP_PLAY_SAODANG), ElementsAre(Holds("stageId: 10102")));
+  EXPECT_EQ(Button(), "Completed");
+  EXPECT_THAT(Captions(), ElementsAre("Completed"));
 }
 
 TEST_F(PetRoad, ANegativeCountRefusesTheSweep) {
@@ -131,12 +160,33 @@ TEST_F(Arena, ATapActsOnWhatIsLeft) {
       {"residualTimes: 3 arenaPlayers { rank: 1 } canGetScoreReward: true", {}},
       {"residualTimes: 0 canGetScoreReward: false", {}},
       {"residualTimes: 0 canGetScoreReward: true", {8009}}};
-  TakeSent();
   for (const auto& [info, sent] : cases) {
+    Restart();
+    PlayerModel::get().level = 35;
+    OpenScreen();
+    TakeSent();
     Receive(CMD::ARENA_INFO, info);
     TapSweep();
     EXPECT_EQ(TakeSent(), sent) << info;
   }
+}
+
+// A challenge sent before the screen closed is answered after it opened again: the new opening spends
+// no challenge by itself, and a claim answer that nothing awaits sends nothing either.
+TEST_F(Arena, AnEarlierOpeningsAnswersSendNothing) {
+  Receive(CMD::ARENA_INFO, "residualTimes: 2 arenaPlayers { rank: 300 playerInfo { id: 3 } }");
+  TapSweep();
+  Reopen();
+  EXPECT_THAT(TakeSent(), ElementsAre(4030, 4031, 4030));
+  Receive(CMD::ARENA_CHALLENGE, "residualTimes: 1");
+  Receive(CMD::ARENA_INFO, "residualTimes: 2 arenaPlayers { rank: 300 playerInfo { id: 3 } }");
+  Receive(CMD::ARENA_CHANGE_ENEMY, "arenaPlayers { rank: 2 playerInfo { id: 5 } }");
+  Receive(CMD::ARENA_CHALLENGE, "residualTimes: 0");
+  EXPECT_THAT(TakeSent(), IsEmpty());
+  EXPECT_FALSE(Shown("FloatUI"));
+
+  TapSweep();
+  EXPECT_THAT(Sent(CMD::ARENA_CHALLENGE), ElementsAre(Holds("id: 3 rank: 300 kind: 1")));
 }
 
 }  // namespace

@@ -17,6 +17,11 @@ class SweepTest : public rig::ClientTest {
   }
   std::string In(std::string_view path) const { return concat(screen_.text, '/', path); }
   void TapSweep() { Tap(In("Button_OK")); }
+  // Closes the screen and opens it again, which asks anew.
+  void Reopen() {
+    Tap(In("Button_Close"));
+    Open(screen_);
+  }
 
   std::string Button() const { return TextOf(In("Label_btn")); }
   std::string Remaining() const { return MarkupOf(In("Label_Content")); }

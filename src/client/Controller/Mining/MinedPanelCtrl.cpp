@@ -48,12 +48,14 @@ void MinedPanelCtrl::OnShow() {
   OnTap(Button_Close, &Self::Close);
   OnTap(Button_Right, &Self::GotoRight);
   OnTap(Button_Left, &Self::GotoLeft);
-  Listen(CMD::MINE_AREA_INFO, &Self::GetMineAreaInfoCpl);
+  // Only the answers to this opening's own questions: one to an earlier opening's passes by.
+  OnAnswer(CMD::MINE_AREA_INFO, &Self::GetMineAreaInfoCpl);
+  // A hill's answer names its hill, and goes to that hill's page whoever asked.
   Listen(CMD::MINE_HILL_INFO, &Self::GetMineHillInfoCpl);
-  Listen(CMD::MINE_FIGHT, &Self::MineFightCpl);
-  Listen(CMD::MINE_SPECIAL, &Self::MineSpecialCpl);
-  Listen(CMD::MINE_ABANDON, &Self::MineAbandonCpl);
-  Listen(CMD::MINE_TIMES, &Self::MineTimesCpl);
+  OnAnswer(CMD::MINE_FIGHT, &Self::MineFightCpl);
+  OnAnswer(CMD::MINE_SPECIAL, &Self::MineSpecialCpl);
+  OnAnswer(CMD::MINE_ABANDON, &Self::MineAbandonCpl);
+  OnAnswer(CMD::MINE_TIMES, &Self::MineTimesCpl);
   Hold(scheduler().onTick([this] { UpdateTime(); }));
 
   isInActivity_ = MineRules::isInWindow();
@@ -70,8 +72,8 @@ void MinedPanelCtrl::OnShow() {
 
   proto::MineAreaInfoReq request;
   request.set_kind(kOwnArea);
-  Network::Send(CMD::MINE_AREA_INFO, request);
-  Network::Send(CMD::MINE_TIMES);
+  Network::Send(CMD::MINE_AREA_INFO, request, *this);
+  Network::Send(CMD::MINE_TIMES, *this);
 }
 
 void MinedPanelCtrl::InitItemRenders() {
@@ -113,7 +115,7 @@ void MinedPanelCtrl::UpdateCurrencies() {
 void MinedPanelCtrl::UpdateTime() {
   const bool wasInActivity = std::exchange(isInActivity_, MineRules::isInWindow());
   if (wasInActivity && !isInActivity_) UpdateRenders();
-  if (!wasInActivity && isInActivity_) Network::Send(CMD::MINE_AREA_INFO);
+  if (!wasInActivity && isInActivity_) Network::Send(CMD::MINE_AREA_INFO, *this);
   if (wasInActivity != isInActivity_ || shownSecond_ != ServerTimer::second()) UpdateTitleName();
 }
 
@@ -179,7 +181,8 @@ void MinedPanelCtrl::ShowHill(std::size_t index) {
   proto::MineHillInfoReq request;
   request.set_id(curShowHillNO_);
   hills_.add(curShowHillNO_);
-  Network::Send(CMD::MINE_HILL_INFO, request);
+  askedHills_.insert(curShowHillNO_);
+  Network::Send(CMD::MINE_HILL_INFO, request, *this);
 }
 
 // The player may have paged on since the question, so the answer goes to the page of its own hill.
@@ -196,12 +199,19 @@ void MinedPanelCtrl::GetMineHillInfoCpl(const proto::MineHillInfoRes* hill) {
 }
 
 // The answer does not say which hill it lists, but its points do. One without points is the oldest
-// question's, since the server answers in order.
+// question's, since the server answers in order. A status that could not be read ends every wait, yet
+// the answers after it still name their hills: one that this opening asked for is drawn on its page.
 std::optional<int> MinedPanelCtrl::TakeAnsweredHill(const proto::MineHillInfoRes* hill) {
-  if (!hill || hill->info().empty()) return hills_.takeOldest();
+  if (!hill || hill->info().empty()) {
+    if (!RequestOwners::answers(asker(), CMD::MINE_HILL_INFO.number)) return std::nullopt;
+    return hills_.takeOldest();
+  }
   for (const proto::MinePoint& point : hill->info()) {
     const auto named = MinePointId{point.id()}.hill();
     if (auto asked = hills_.takeFirst([named](int awaited) { return awaited == named; })) return asked;
+  }
+  for (const proto::MinePoint& point : hill->info()) {
+    if (const int named = MinePointId{point.id()}.hill(); askedHills_.contains(named)) return named;
   }
   return std::nullopt;
 }
@@ -220,7 +230,7 @@ void MinedPanelCtrl::TakeFreePoint() {
   request.set_id(offer_.restPoints.at(kFreeKind).front());
   curFightHillType_ = kFreeKind;
   freePoints_.add({curShowHillNO_, curFightHillType_});
-  Network::Send(CMD::MINE_SPECIAL, request);
+  Network::Send(CMD::MINE_SPECIAL, request, *this);
 }
 
 void MinedPanelCtrl::Fight(int kind) {
@@ -233,13 +243,13 @@ void MinedPanelCtrl::Fight(int kind) {
   request.set_auto_(kAutomaticFight);
   curFightHillType_ = kind;
   fights_.add({curShowHillNO_, curFightHillType_});
-  Network::Send(CMD::MINE_FIGHT, request);
+  Network::Send(CMD::MINE_FIGHT, request, *this);
 }
 
 void MinedPanelCtrl::Abandon() {
   proto::MineAbandonReq request;
   request.set_uid(ownId());
-  Network::Send(CMD::MINE_ABANDON, request);
+  Network::Send(CMD::MINE_ABANDON, request, *this);
 }
 
 // A fight costs a grab attempt whatever the answer says, so the attempts are asked again after any.
@@ -250,7 +260,7 @@ void MinedPanelCtrl::MineFightCpl(const proto::MineFightRes* fight) {
   if (fight) Alert::Float(LocaleMgr::getStr(isWon ? Text::MineFightWon : Text::MineFightLost));
   if (isWon && claim) RecordHolding(*claim);
   UpdateRenders();
-  Network::Send(CMD::MINE_TIMES);
+  Network::Send(CMD::MINE_TIMES, *this);
 }
 
 void MinedPanelCtrl::MineSpecialCpl() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <random>
+#include <set>
 
 #include "client/Logic/PendingRequests.h"
 #include "client/Model/Mining/MineRules.h"
@@ -71,9 +72,10 @@ class MinedPanelCtrl final : public MinedPanel {
   int myGrabTime_ = 0;
   int curFightHillType_ = 0;  // the kind of the last point asked for
   // What each was asked for, since the player may page on, or ask again, before the answer comes.
-  PendingRequests<Claim> fights_{CMD::MINE_FIGHT};
-  PendingRequests<Claim> freePoints_{CMD::MINE_SPECIAL};
-  PendingRequests<int> hills_{CMD::MINE_HILL_INFO};  // by hill id
+  PendingRequests<Claim> fights_{CMD::MINE_FIGHT, *this};
+  PendingRequests<Claim> freePoints_{CMD::MINE_SPECIAL, *this};
+  PendingRequests<int> hills_{CMD::MINE_HILL_INFO, *this};  // by hill id
+  std::set<int> askedHills_;                                // every hill that this opening asked for
   std::minstd_rand random_{std::random_device()()};
 };
 

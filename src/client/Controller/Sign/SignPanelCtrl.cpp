@@ -66,10 +66,13 @@ void SignPanelCtrl::Init() {
   OnTap(Button_OK, &Self::DoClose);
   OnTap(Button_Gold, &Self::OnAllGoldBtn);
   OnTap(Button_Diamond, &Self::OnALLDiamondBtn);
-  Listen(CMD::GET_SIGN_IN_INFO, &Self::onGetSignInReq);
+  // Only the answers to this opening's own requests: a doubled one, or one to an earlier opening's
+  // request, shows nothing.
+  OnAnswer(CMD::GET_SIGN_IN_INFO, &Self::onGetSignInReq);
   Listen(CMD::SIGN_IN, &Self::onSignInReq);
-  Listen(CMD::RETRIVAL_INFO, &Self::ResourceBackInfo);
-  Listen(CMD::RETRIVAL_REWARD, &Self::OnRewardRet);
+  OnAnswerFailed(CMD::SIGN_IN, &Self::SignInFailed);
+  OnAnswer(CMD::RETRIVAL_INFO, &Self::ResourceBackInfo);
+  OnAnswer(CMD::RETRIVAL_REWARD, &Self::OnRewardRet);
 }
 
 void SignPanelCtrl::OnShow() { onChangeTab(); }
@@ -78,13 +81,13 @@ void SignPanelCtrl::OnShow() { onChangeTab(); }
 void SignPanelCtrl::onChangeTab() {
   ScrollView_Sign.setActive(isSignIn_);
   Widget_Retrieve.setActive(!isSignIn_);
-  if (isSignIn_) return Network::Send(CMD::GET_SIGN_IN_INFO);
+  if (isSignIn_) return Network::Send(CMD::GET_SIGN_IN_INFO, *this);
   // Nothing of the list shows until the server has answered.
   Sprite_None.setActive(false);
   Button_Gold.setActive(false);
   Button_Diamond.setActive(false);
   ScrollView_Retrieve.setActive(false);
-  Network::Send(CMD::RETRIVAL_INFO);
+  Network::Send(CMD::RETRIVAL_INFO, *this);
 }
 
 // The listeners end with the screen.
@@ -127,10 +130,15 @@ void SignPanelCtrl::ShowSigned() const {
   todayCard_.Button_Show.setActive(false);
 }
 
-void SignPanelCtrl::signHandle() { Network::Send(CMD::SIGN_IN); }
+void SignPanelCtrl::signHandle() {
+  awaitsSignIn_ = true;
+  Network::Send(CMD::SIGN_IN, *this);
+}
 
+// Only a success ends the wait of the tap; the reward shows once, however often the server says so.
 void SignPanelCtrl::onSignInReq(const proto::SignInRes& result) {
-  if (!result.success() || !todayCard_.m_OPLogicBase) return;
+  if (!awaitsSignIn_ || !result.success() || !todayCard_.m_OPLogicBase) return;
+  awaitsSignIn_ = false;
   SignAndRetrieveModel& calendar = SignAndRetrieveModel::get();
   calendar.signInState = true;
   ShowSigned();
@@ -141,6 +149,8 @@ void SignPanelCtrl::onSignInReq(const proto::SignInRes& result) {
     reward.count = saturating::multiply(reward.count, today.vipmulti);
   Alert::showGetItemsDisplayPanel({reward});
 }
+
+void SignPanelCtrl::SignInFailed(const RequestFailure& /*failure*/) { awaitsSignIn_ = false; }
 
 void SignPanelCtrl::ResourceBackInfo(const proto::RetrivalInfoRes& info) {
   ResourceBackModel::get().resourceBackRes = info;
@@ -218,12 +228,12 @@ void SignPanelCtrl::ResourceSend(int64_t id, RetrievalPayment kind) {
   proto::RetrivalRewardReq request;
   request.set_id(static_cast<int32_t>(id));
   request.set_kind(static_cast<int32_t>(kind));
-  Network::Send(CMD::RETRIVAL_REWARD, request);
+  Network::Send(CMD::RETRIVAL_REWARD, request, *this);
 }
 
 void SignPanelCtrl::OnRewardRet() {
   if (const auto request = retrieving_.takeOldest()) ShowRetrieved(*request);
-  Network::Send(CMD::RETRIVAL_INFO);
+  Network::Send(CMD::RETRIVAL_INFO, *this);
 }
 
 void SignPanelCtrl::ShowRetrieved(const RetrievalRequest& request) const {

@@ -94,7 +94,7 @@ void SweepAbyssPanelCtrl::InitAbyssData() {
   } else {
     AddNewEvent();
   }
-  Network::Send(commands().info);
+  Ask(commands().info);
 }
 
 void SweepAbyssPanelCtrl::GetShenYuanInfoCpl(const proto::GetShenYuanInfoRes& info) {
@@ -124,7 +124,7 @@ void SweepAbyssPanelCtrl::SweepAbyss() {
 }
 
 void SweepAbyssPanelCtrl::DoSweepAbyss() {
-  if (setting_.needGetRankReward) Network::Send(commands().rankReward);
+  if (setting_.needGetRankReward) Ask(commands().rankReward);
   if (mayChooseAbyss()) {
     PlayerModel::get().babelStatus = isOld_ ? BabelStatus::SHENYUAN_TYPE_OLD : BabelStatus::SHENYUAN_TYPE_NEW;
     UpdateAbyssRadioBtn();
@@ -158,7 +158,7 @@ void SweepAbyssPanelCtrl::EndSweep(std::string_view reason) {
 void SweepAbyssPanelCtrl::PassMonster() {
   if (!canPass_) return EndSweep("it cannot be cleared at once");
   awaitedStep_ = Step::Clear;
-  Network::Send(commands().clear, {});
+  Ask(commands().clear, {});
 }
 
 void SweepAbyssPanelCtrl::AbyssTongGuanCpl(const proto::ShenYuanTongGuanRes& result) {
@@ -175,7 +175,7 @@ void SweepAbyssPanelCtrl::BuyBuff() {
   proto::ShenYuanBuyBuffReq request;
   request.set_id(offer.id());
   request.set_param(offer.param());
-  Network::Send(commands().buyBuff, request);
+  Ask(commands().buyBuff, request);
 }
 
 void SweepAbyssPanelCtrl::AbyssBuyBuffCpl(const proto::ShenYuanBuyBuffRes& result) {
@@ -189,7 +189,7 @@ void SweepAbyssPanelCtrl::AbyssBuyBuffCpl(const proto::ShenYuanBuyBuffRes& resul
 void SweepAbyssPanelCtrl::OpenChest() {
   if (!isNormalReward_) return OpenMysteryBox();
   awaitedStep_ = Step::Chest;
-  Network::Send(commands().chest);
+  Ask(commands().chest);
 }
 
 void SweepAbyssPanelCtrl::AbyssReceiveBoxCpl(const proto::ShenYuanReceiveBoxRes& result) {
@@ -208,7 +208,7 @@ void SweepAbyssPanelCtrl::OpenMysteryBox() {
   proto::ShenYuanGetMysteriBoxRes request;
   request.set_num(boxes);
   awaitedStep_ = Step::MysteryBoxes;
-  Network::Send(commands().mysteryBoxes, request);
+  Ask(commands().mysteryBoxes, request);
 }
 
 void SweepAbyssPanelCtrl::AbyssMysteriBoxCpl(const proto::ShenYuanGetMysteriBoxRes& result) {
@@ -231,15 +231,17 @@ void SweepAbyssPanelCtrl::ShowFloorRewards() {
 
 // The request goes out even when the screen closes during the pause, so that the floor is left.
 void SweepAbyssPanelCtrl::DelayCal(Leave how) {
-  SweepModel::get().RunAfter(kPauseBetweenFloors,
-                             [info = commands().info, how] { RequestAbyssData(info, how); });
+  SweepModel::get().RunAfter(kPauseBetweenFloors, [info = commands().info, how, asker = asker()] {
+    RequestAbyssData(info, how, asker);
+  });
 }
 
-void SweepAbyssPanelCtrl::RequestAbyssData(decltype(wire::kAbyss.info) info, Leave how) {
-  if (how == Leave::Cleared) return Network::Send(info);
+// The answer is the screen's if it is still open, and nobody's if not.
+void SweepAbyssPanelCtrl::RequestAbyssData(decltype(wire::kAbyss.info) info, Leave how, const Asker& asker) {
+  if (how == Leave::Cleared) return Network::Send(info, asker);
   proto::GetShenYuanInfoReq request;
   request.set_contichanllge(true);
-  Network::Send(info, request);
+  Network::Send(info, request, asker);
 }
 
 }  // namespace client

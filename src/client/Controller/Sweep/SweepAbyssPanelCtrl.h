@@ -59,7 +59,7 @@ class SweepAbyssPanelCtrl final : public SweepScreen<SweepAbyssPanel> {
   void ShowFloorRewards();
   void DelayCal(Leave how);
   // Goes out even when the screen has closed meanwhile, so it knows nothing of the screen.
-  static void RequestAbyssData(decltype(wire::kAbyss.info) info, Leave how);
+  static void RequestAbyssData(decltype(wire::kAbyss.info) info, Leave how, const Asker& asker);
 
   bool isOld_ = true;  // false for the dark abyss
   Listeners oldListeners_;

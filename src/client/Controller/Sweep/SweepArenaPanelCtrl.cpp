@@ -44,18 +44,18 @@ void SweepArenaPanelCtrl::ChallengeWeakest() {
   request.set_id(opponent->playerinfo().id());
   request.set_rank(opponent->rank());
   request.set_kind(kChallengeKind);
-  Network::Send(CMD::ARENA_CHALLENGE, request);
+  Ask(CMD::ARENA_CHALLENGE, request);
 }
 
 void SweepArenaPanelCtrl::ClaimScoreRewards() {
   proto::SwapActionsInBatchReq request;
   for (const int64_t id : swapIds_) request.add_ids(static_cast<int>(id));
-  Network::Send(CMD::SWAP_ACTIONS_IN_BATCH, request);
+  Ask(CMD::SWAP_ACTIONS_IN_BATCH, request);
 }
 
 void SweepArenaPanelCtrl::ArenaChallengeCpl(const proto::ArenaChallengeRes& result) {
   restSweepTimes_ = result.residualtimes();
-  if (restSweepTimes_ > 0) return Network::Send(CMD::ARENA_CHANGE_ENEMY);
+  if (restSweepTimes_ > 0) return Ask(CMD::ARENA_CHANGE_ENEMY);
   canGetScoreReward_ = true;
   SweepArena();
 }

@@ -13,7 +13,7 @@ int challengesPerType() { return AppConst::isCN() ? 2 : 3; }
 
 void SweepHeroTrialPanelCtrl::InitHeroTrial() {
   ListenIn(listeners_, CMD::HERO_PRACTICE_INFO, &Self::GetTrialInfoCpl);
-  ListenIn(listeners_, CMD::HERO_PRACTICE_ENTER_NODE, &Self::TiralEnterNodeCpl);
+  HearIn(listeners_, CMD::HERO_PRACTICE_ENTER_NODE, &Self::TiralEnterNodeCpl);
   ListenIn(listeners_, CMD::HERO_PRACTICE_SAO_DANG, &Self::SweepTiralCpl);
   AskForCounts();
   OnTap(Button_OK, &Self::SweepHeroTrial);
@@ -66,11 +66,15 @@ void SweepHeroTrialPanelCtrl::TiralEnterNodeCpl(const proto::HeroPracticeEnterNo
 }
 
 // The answer does not say which question it answers, but its difficulties name their type, so one that
-// comes twice is not taken for the next type's. One that names no known type is the oldest question's.
+// comes twice is not taken for the next type's. One that names no known type is the oldest question's,
+// if it answers a question of this screen at all.
 std::optional<SweepHeroTrialPanelCtrl::NodeQuestion> SweepHeroTrialPanelCtrl::TakeAnsweredQuestion(
     const proto::HeroPracticeEnterNodeRes* node) {
   const auto named = node ? HeroTrialRules::typeOf(*node) : std::nullopt;
-  if (!named) return nodeQuestions_.takeOldest();
+  if (!named) {
+    if (!RequestOwners::answers(asker(), CMD::HERO_PRACTICE_ENTER_NODE.number)) return std::nullopt;
+    return nodeQuestions_.takeOldest();
+  }
   return nodeQuestions_.takeFirst([named](const NodeQuestion& asked) { return asked.typeId == *named; });
 }
 
@@ -107,7 +111,7 @@ void SweepHeroTrialPanelCtrl::DoSweepHeroTrial() {
   if (isSweepEnd_) return;
   RemovePreview();
   if (trialSweepIndex_ > trialCanSweepIds_.size()) return ShowSweepDone();
-  Network::Send(CMD::HERO_PRACTICE_SAO_DANG, trialCanSweepIds_[trialSweepIndex_ - 1]);
+  Ask(CMD::HERO_PRACTICE_SAO_DANG, trialCanSweepIds_[trialSweepIndex_ - 1]);
 }
 
 void SweepHeroTrialPanelCtrl::SweepTiralCpl(const proto::HeroPracticeSaoDangRes& result) {

@@ -47,7 +47,7 @@ class SweepHeroTrialPanelCtrl final : public SweepScreen<SweepHeroTrialPanel> {
 
   Listeners listeners_;
   // Counting again on a later info answer leaves the questions of the earlier counting on their way.
-  PendingRequests<NodeQuestion> nodeQuestions_{CMD::HERO_PRACTICE_ENTER_NODE,
+  PendingRequests<NodeQuestion> nodeQuestions_{CMD::HERO_PRACTICE_ENTER_NODE, *this,
                                                [this](const NodeQuestion& asked) { TrialNodeFailed(asked); }};
   int counting_ = 0;  // one more on every info answer that starts the counting
   std::vector<proto::HeroPracticeType> trialInfos_;

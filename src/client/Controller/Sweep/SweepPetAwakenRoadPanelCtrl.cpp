@@ -73,7 +73,7 @@ void SweepPetAwakenRoadPanelCtrl::DoSweepPetAwakeRoad() {
   if (isSweepEnd_ || !saodangStageVo_) return;
   proto::PetWakeupPlaySaodangReq request;
   request.set_stageid(static_cast<int>(saodangStageVo_->id));
-  Network::Send(CMD::PET_WAKEUP_PLAY_SAODANG, request);
+  Ask(CMD::PET_WAKEUP_PLAY_SAODANG, request);
 }
 
 void SweepPetAwakenRoadPanelCtrl::PetWakeupPlaySaodangCpl() {

@@ -37,10 +37,28 @@ class SweepScreen : public View {
   // A mode whose sweep starts from counts asks for them here, with AskFor.
   virtual void AskForCounts() {}
 
-  // A listener that the mode drops when it is disposed of.
+  // A listener of the answers to this screen's own requests, which the mode drops when it is disposed
+  // of. An answer to a request of an earlier opening, or one that nothing awaits, passes it by.
   template <class Request, class Reply, class Handler>
   void ListenIn(Listeners& listeners, wire::Command<Request, Reply> command, Handler handler) {
+    listeners.push_back(this->Answering(command, handler));
+  }
+
+  // A listener of every answer of a command whose answers name the request they answer, so that the mode
+  // matches them to its own questions: one that comes after its wait has ended still finds its question.
+  template <class Request, class Reply, class Handler>
+  void HearIn(Listeners& listeners, wire::Command<Request, Reply> command, Handler handler) {
     listeners.push_back(this->Listening(command, handler));
+  }
+
+  // Sends a step of the sweep, whose answer is this screen's alone.
+  template <class Request, class Reply>
+  void Ask(wire::Command<Request, Reply> command) {
+    Network::Send(command, *this);
+  }
+  template <class Request, class Reply>
+  void Ask(wire::Command<Request, Reply> command, const std::type_identity_t<Request>& request) {
+    Network::Send(command, request, *this);
   }
 
   // Sends a question of the counting. Whichever comes first ends the wait: its reply, a bare success, a
@@ -49,20 +67,20 @@ class SweepScreen : public View {
   template <class Request, class Reply>
   void AskFor(wire::Command<Request, Reply> command) {
     AwaitAnswer(command);
-    Network::Send(command);
+    Ask(command);
   }
   template <class Request, class Reply>
   void AskFor(wire::Command<Request, Reply> command, const std::type_identity_t<Request>& request) {
     AwaitAnswer(command);
-    Network::Send(command, request);
+    Ask(command, request);
   }
   // The same for a question whose answers the mode matches to their requests itself, since an answer to
   // an older question may come first: the mode ends the wait with CountsArrived, or asks the next
   // question, once its own answer or its failure is in. The end of the connection ends it anyway.
   template <class Request, class Reply>
   void AskForMatched(wire::Command<Request, Reply> command, const std::type_identity_t<Request>& request) {
-    wait_.emplace().OnConnectionEnded([this] { StopWaiting(); });
-    Network::Send(command, request);
+    wait_.emplace(*this).OnConnectionEnded([this] { StopWaiting(); });
+    Ask(command, request);
   }
 
   // A tap before the counts says why and, unless they are on their way, asks for them again. After a
@@ -194,16 +212,17 @@ class SweepScreen : public View {
 
   // The wait for the question of the counting that is on its way.
   struct Wait : Subscriber {
-    using Subscriber::Listen;
+    explicit Wait(const Subscriber& screen) { WaitFor(screen); }
+    using Subscriber::OnAnswer;
+    using Subscriber::OnAnswerFailed;
     using Subscriber::OnConnectionEnded;
-    using Subscriber::OnFailed;
   };
 
   template <class Request, class Reply>
   void AwaitAnswer(wire::Command<Request, Reply> command) {
-    Wait& wait = wait_.emplace();
-    wait.Listen(command, [this] { StopWaiting(); });
-    wait.OnFailed(command, [this](const RequestFailure& failure) {
+    Wait& wait = wait_.emplace(*this);
+    wait.OnAnswer(command, [this] { StopWaiting(); });
+    wait.OnAnswerFailed(command, [this](const RequestFailure& failure) {
       if (failure.kind == RequestFailure::Refused) refusalText_ = refusalText(failure.errCode);
       StopWaiting();
     });
