@@ -47,13 +47,15 @@ table static_tips [international]
   rate number_or_decimal
   factors number_or_ratios
   shares ratios
+  bonus attr_or_id
 """,
     "Stc/Table/static_item.tbl":
         "return {\n\tkey_1 = {1,7,2,[[20:2:5|3:0:10001]],[[1:2]],2};\n\tkey_2 = {2};\n}\n",
     "Stc/Table/static_global_price.tbl": "return {\n\tkey_10001 = {10001,200};\n}\n",
     "Stc/Table/static_shop.tbl": "return {\n\tkey_1 = {1,[[20:1:1|3:0:300]],[[Shop]],[[0.25]],3,10001};\n"
                                  "\tkey_2 = {2,0,0,0,20,1};\n}\n",
-    "Stc/Table/static_tips.tbl": "return {\n\tkey_1 = {1,8,[[list:0]],10001,64,[[1.5]],[[1.5|2]],[[0.5|1]]};\n\tkey_2 = {2,0,2,1,120};\n}\n",
+    "Stc/Table/static_tips.tbl": "return {\n\tkey_1 = {1,8,[[list:0]],10001,64,[[1.5]],[[1.5|2]],[[0.5|1]],[[2:1.5]]};\n"
+                                 "\tkey_2 = {2,0,2,1,120};\n}\n",
     "Stc/Table/static_signin_reward.tbl":
         "return {\n\tkey_1 = {1,3,[[1:64]]};\n\tkey_2 = {2,3,[[65:120]]};\n}\n",
     **{f"Stc/Table/static_language_{code}.tbl": f"return {{\n\tkey_7 = {{7,[[{code} @param0]]}};\n}}\n"
@@ -64,7 +66,8 @@ table static_tips [international]
 def run_tool(folder, files, *arguments):
     for name, text in files.items():
         Path(folder, name).parent.mkdir(parents=True, exist_ok=True)
-        Path(folder, name).write_text(text)
+        # A lone surrogate such as "\udce9" writes the byte 0xe9 alone, which is not UTF-8.
+        Path(folder, name).write_text(text, encoding="utf-8", errors="surrogateescape")
     tool = PROJECT / "tools/codegen/tables.py"
     return subprocess.run([sys.executable, "-B", tool, "--data", folder, *arguments],
                           capture_output=True, text=True)
@@ -110,6 +113,16 @@ class TableTool(unittest.TestCase):
             ("static_tips.tbl", "[[1.5]]", "[[-0]]", 'field rate: "-0" would read back as "0"'),
             ("static_tips.tbl", "[[1.5|2]]", "[[1.50|2]]", 'field factors: "1.50" would read back as "1.5"'),
             ("static_tips.tbl", "[[0.5|1]]", "[[0.5|1.0]]", 'field shares: "1.0" would read back as "1"'),
+            ("static_tips.tbl", "[[2:1.5]]", "[[2:1.50]]", 'field bonus: "1.50" would read back as "1.5"'),
+            ("static_tips.tbl", "[[2:1.5]]", "[[2:-0]]", 'field bonus: "-0" would read back as "0"'),
+            # The client reads digits of other scripts as 0.
+            ("static_item.tbl", "20:2:5", "٢٠:2:5", 'row 1, field price: "٢٠:2:5|3:0:10001" does not have the form cost'),
+            ("static_item.tbl", "3:0:10001", "٣:0:10001", 'field price: "20:2:5|٣:0:10001" does not have the form cost'),
+            ("static_signin_reward.tbl", "1:64", "1:٦٤", 'row 1, field levelPara: "1:٦٤" does not have the form range'),
+            ("static_shop.tbl", "[[0.25]]", "[[٠.٢٥]]", 'field share: "٠.٢٥" does not have the form decimal'),
+            # Python counts "²" a digit, and took such a key for a number to put in order.
+            ("static_shop.tbl", "key_2 = {2,", "key_² = {[[²]],", 'row ², field id: "²" does not have the form int'),
+            ("game.tables", "  label text", "  label text caf\udce9", "game.tables:18: is not UTF-8"),
         ]:
             with self.subTest(message):
                 files = {path: text.replace(good, bad) if path.endswith(name) else text
@@ -117,6 +130,19 @@ class TableTool(unittest.TestCase):
                 result = run_tool(self.folder, files, "check")
                 self.assertNotEqual(result.returncode, 0)
                 self.assertIn(message, result.stderr)
+
+    def test_check_takes_what_the_client_reads_as_stored(self):
+        for name, good, sound in [
+            ("static_shop.tbl", "[[Shop]]", "[[²]]"),  # a text, though Python counts it a digit
+            ("static_shop.tbl", "[[Shop]]", "[[٢٠]]"),
+            ("static_tips.tbl", "[[2:1.5]]", "[[2:-0.06]]"),
+            ("static_tips.tbl", "[[2:1.5]]", "3"),
+        ]:
+            with self.subTest(sound):
+                files = {path: text.replace(good, sound) if path.endswith(name) else text
+                         for path, text in SOUND_DATA.items()}
+                result = run_tool(self.folder, files, "check")
+                self.assertEqual(result.returncode, 0, result.stderr)
 
     def test_a_table_of_one_edition_has_no_rows_in_the_other(self):
         files = SOUND_DATA | {"Stc/TableCN/static_tips.tbl": SOUND_DATA["Stc/Table/static_tips.tbl"]}

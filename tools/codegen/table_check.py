@@ -21,9 +21,17 @@ COST_FORMS = {"cost", "cost_or_id", "weighted_drops", "conditions"}
 TEXT_ID_FORMS = {"text_id", "text_or_id"}
 # The forms whose cells are decimals, or lists of them joined by |.
 DECIMAL_FORMS = {"decimal", "ratios", "number_or_decimal", "decimal_or_null", "number_or_ratios"}
-COST_ENTRY = re.compile(r"(\d+):(\d+):(\d+)")
+# An attribute id, perhaps followed by ":" and a decimal value.
+ATTRIBUTE_FORM = "attr_or_id"
+COST_ENTRY = re.compile(r"([0-9]+):([0-9]+):([0-9]+)")
 PIECE = re.compile(r"[|,;]")
 PLACEHOLDER = re.compile(r"@param\d+|@\{[^}]*\}")
+
+
+def is_whole_number(text):
+    """Whether a text is ASCII digits alone. Python's isdigit also takes "²" and the digits of other
+    scripts, which the client reads as 0."""
+    return text.isascii() and text.isdigit()
 
 
 def language_module(code):
@@ -72,11 +80,18 @@ def references(table, column, cell, row):
         yield Target(LANGUAGE_TABLE), str(cell)
 
 
-def longer_decimals(cell):
-    """Yields (piece, shortest form) for each decimal of the cell that is not written in its shortest form."""
-    for piece in str(cell).split("|"):
-        if piece == "null":
-            continue
+def decimals(form, cell):
+    """The decimals of a cell that has the form."""
+    if form == ATTRIBUTE_FORM:
+        return str(cell).split(":")[1:]
+    if form in DECIMAL_FORMS:
+        return [piece for piece in str(cell).split("|") if piece != "null"]
+    return []
+
+
+def longer_decimals(pieces):
+    """Yields (piece, shortest form) for each decimal that is not written in its shortest form."""
+    for piece in pieces:
         shortest = f"{float(piece) + 0:.14g}"  # which writes -0 as 0
         if shortest != piece:
             yield piece, shortest
@@ -85,7 +100,7 @@ def longer_decimals(cell):
 def cell_faults(table, column, cell, row, ids):
     if cell == 0:
         return
-    if isinstance(cell, str) and cell.isdigit():
+    if isinstance(cell, str) and is_whole_number(cell):
         yield f'"{cell}" is a whole number, which a row stores bare'
     elif not column.form.pattern.fullmatch(str(cell)):
         yield f'"{cell}" does not have the form {column.form.name}'
@@ -95,7 +110,7 @@ def cell_faults(table, column, cell, row, ids):
     elif isinstance(cell, int) and column.form.kind in ("text", "decimal"):
         # Readers of a text column expect texts; a column whose rows differ in kind says so.
         yield f"holds the number {cell}, which a {column.form.kind} field does not expect; give it a mixed form"
-    elif column.form.name in DECIMAL_FORMS and (longer := next(longer_decimals(cell), None)):
+    elif longer := next(longer_decimals(decimals(column.form.name, cell)), None):
         # Decimals are compared as they are stored, so one value has one way of being written.
         yield '"{}" would read back as "{}"; write it so'.format(*longer)
     else:
@@ -139,7 +154,7 @@ class Ids:
 
 def order_faults(table, path, rows):
     """The tables that the client does not read keep their rows in rising id order, unless they say not."""
-    if table.read_by_client or table.unordered or not all(key.isdigit() for key in rows):
+    if table.read_by_client or table.unordered or not all(map(is_whole_number, rows)):
         return  # keys of words follow no order of ids
     stored = sorted(rows.items(), key=lambda entry: entry[1].line)
     for (before, _), (key, row) in zip(stored, stored[1:]):

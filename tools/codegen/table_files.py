@@ -94,7 +94,14 @@ class Row:
 
 def meaningful_lines(path):
     """Yields (place, line) for each line that is neither blank nor a comment."""
-    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+    content = path.read_bytes()
+    try:
+        text = content.decode("utf-8")
+    except UnicodeDecodeError as error:
+        # The bytes before the first bad one are sound; the bad one stands on the line that they end in.
+        number = len((content[:error.start].decode("utf-8") + "-").splitlines())
+        raise DataError(f"{path.name}:{number}: is not UTF-8") from None
+    for number, line in enumerate(text.splitlines(), 1):
         if line.strip() and not line.lstrip().startswith("#"):
             yield f"{path.name}:{number}", line.rstrip()
 
