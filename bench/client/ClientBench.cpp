@@ -261,7 +261,9 @@ class Bench {
   Starts floor_;
 };
 
-int measure(qthost::Application& application) {
+int measure(qthost::Application& application, qthost::EndOnSignals& ending) {
+  // Nothing is written at the end that a measure would miss.
+  ending.setEnd([&ending] { ending.endAtOnce(); });
   QQuickWindow& window = application.stage().window();
   waitForFrame(window);
   if (qEnvironmentVariableIsSet(kFirstFrameOnly)) {

@@ -17,8 +17,9 @@ std::size_t controlAtStart(std::string_view text);
 // can hold unpaired.
 std::size_t directionControlAtStart(std::string_view text);
 
-// The text with each control letter, of either kind, turned into one blank; every other byte stays as it
-// came.
+// The text with each control letter, of either kind, turned into one blank, and each run of bytes that is no
+// letter of UTF-8 into one U+FFFD, as far as it could have begun one (a lone byte 80 to FF, a letter cut
+// short, written longer than it need be, a surrogate, above U+10FFFF); every other letter stays as it came.
 std::string withoutControls(std::string_view text);
 
 }  // namespace host

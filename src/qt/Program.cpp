@@ -108,7 +108,7 @@ void openInBrowser(const std::string& address) {
 }  // namespace
 
 int runProgram(int argc, char** argv, const QString& description, std::optional<QSize> defaultSize,
-               const std::function<int(Application&)>& run) try {
+               const std::function<int(Application&, EndOnSignals& ending)>& run) try {
   returnLargeBlocksWhenFreed();
   logQtMessages();
   const Options options = parseOptions(argc, argv, description);
@@ -116,6 +116,8 @@ int runProgram(int argc, char** argv, const QString& description, std::optional<
   requireDisplay();
 
   const QGuiApplication qt(argc, argv);
+  // From here on, before the long start, a signal lets the program end as it should.
+  EndOnSignals ending;
   // Qt has set the user's locale, in which the C library would read "0.5" as 0.
   std::setlocale(LC_NUMERIC, "C");
   fillInFolders(settings);
@@ -129,7 +131,7 @@ int runProgram(int argc, char** argv, const QString& description, std::optional<
   // The first frame then has the first screen on it.
   clock.scheduler().runDue();
   showWindow(application.stage().window(), options.windowSize ? options.windowSize : defaultSize);
-  return run(application);
+  return run(application, ending);
 } catch (const host::SettingsError& error) {
   std::fprintf(stderr, "%s\n", error.what());
   return kUsageError;

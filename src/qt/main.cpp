@@ -4,5 +4,9 @@
 
 int main(int argc, char** argv) {
   return qthost::runProgram(argc, argv, "The companion of Solmere II.", std::nullopt,
-                            [](qthost::Application&) { return QGuiApplication::exec(); });
+                            [](qthost::Application&, qthost::EndOnSignals& ending) {
+                              // As when the window closes.
+                              ending.setEnd(QCoreApplication::quit);
+                              return QGuiApplication::exec();
+                            });
 }

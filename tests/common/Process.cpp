@@ -19,6 +19,10 @@ Process::Process(const QString& program, const QStringList& arguments, const QSt
   environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
   process_.setProcessEnvironment(environment);
   process_.setStandardErrorFile(logFile);
+  // As a program started from a terminal finds them, whatever this one's own starter ignores.
+  process_.setChildProcessModifier([] {
+    for (const int number : {SIGTERM, SIGINT, SIGHUP}) std::signal(number, SIG_DFL);
+  });
   process_.start(program, arguments);
 }
 
@@ -37,6 +41,10 @@ std::string Process::readLine() {
 
 bool Process::finish() {
   process_.closeWriteChannel();
+  return endsWell();
+}
+
+bool Process::endsWell() {
   process_.waitForFinished(kPatienceMillis);
   return process_.state() == QProcess::NotRunning && process_.exitStatus() == QProcess::NormalExit &&
          process_.exitCode() == 0;

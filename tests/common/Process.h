@@ -14,6 +14,8 @@ class Process {
   std::string readLine();
   // Closes its input and waits; true when it then ended well.
   bool finish();
+  // Waits for it to end by itself; true when it ended well.
+  bool endsWell();
   void signal(int number);
   std::string log() const;
 

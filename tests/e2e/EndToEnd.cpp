@@ -74,19 +74,29 @@ void EndToEnd::StartSandbox(const QStringList& options) {
 void EndToEnd::ToggleGameServer() { sandbox_->signal(SIGUSR1); }
 
 Player& EndToEnd::NewPlayer() {
+  const QString own = NewProgramFiles(QString("player%1").arg(players_.size()));
+  return players_.emplace_back(own + ".ini", own + ".log", display_);
+}
+
+Process& EndToEnd::NewCompanion() {
+  const QString own = NewProgramFiles(QString("companion%1").arg(companions_.size()));
+  return companions_.emplace_back(kPrograms + "companion", QStringList{"--settings", own + ".ini"}, own + ".log",
+                                  display_);
+}
+
+QString EndToEnd::NewProgramFiles(const QString& name) {
   if (!sandbox_) StartSandbox();
   if (!xvfb_) {
     xvfb_.emplace("Xvfb", QStringList{"-displayfd", "1", "-screen", "0", "1280x1200x24", "-nolisten", "tcp"},
                   dir_.filePath("xvfb.log"));
     display_ = ':' + QString::fromStdString(xvfb_->readLine());
   }
-  const QString own = dir_.filePath(QString("player%1").arg(players_.size()));
+  const QString own = dir_.filePath(name);
   QFile settings(own + ".ini");
   settings.open(QIODevice::WriteOnly);
   static const QRegularExpression kStateLine("^state=.*$", QRegularExpression::MultilineOption);
   settings.write(readFile(SettingsFile()).replace(kStateLine, "state=" + own).toUtf8());
-  settings.close();
-  return players_.emplace_back(settings.fileName(), own + ".log", display_);
+  return own;
 }
 
 Player& EndToEnd::SignIn(const std::string& account) {

@@ -42,6 +42,8 @@ class EndToEnd : public testing::Test {
   void StartSandbox(const QStringList& options = {});
   // On the first screen, with preferences of its own.
   Player& NewPlayer();
+  // The companion itself, without a driver, on the first screen with preferences of its own.
+  Process& NewCompanion();
   // On the server list, past the welcome notice.
   Player& SignIn(const std::string& account = "demo");
   // At home, with the character of that slot of the server list.
@@ -52,12 +54,16 @@ class EndToEnd : public testing::Test {
   QString SettingsFile() const { return dir_.filePath("settings.ini"); }
 
  private:
+  // The settings and the log of a new program, named after `name`; starts the display and the sandbox.
+  QString NewProgramFiles(const QString& name);
+
   QTemporaryDir dir_;
   std::optional<Process> xvfb_;
   QString display_;
   bool isCN_ = false;
   std::optional<Process> sandbox_;
   std::list<Player> players_;
+  std::list<Process> companions_;
 };
 
 }  // namespace e2e

@@ -34,6 +34,12 @@ struct CommandError : std::runtime_error {
 // Lines of standard input. The program runs on while it waits for one.
 class Input {
  public:
+  // Ends the input as if it had closed, once the command that runs has been answered.
+  void close() {
+    isClosed_ = true;
+    if (waiting_) waiting_->quit();
+  }
+
   std::optional<std::string> nextLine() {
     while (buffer_.find('\n') == std::string::npos && readMore()) {
     }
@@ -45,10 +51,14 @@ class Input {
 
  private:
   bool readMore() {
+    if (isClosed_) return false;
     QEventLoop loop;
     const QSocketNotifier readable(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&readable, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+    waiting_ = &loop;
     loop.exec();
+    waiting_ = nullptr;
+    if (isClosed_) return false;
     char bytes[4096];
     const ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
     if (count > 0) buffer_.append(bytes, count);
@@ -56,6 +66,8 @@ class Input {
   }
 
   std::string buffer_;
+  bool isClosed_ = false;
+  QEventLoop* waiting_ = nullptr;
 };
 
 // Cuts the first word off `words`.
@@ -186,9 +198,11 @@ class Driver {
   Automation automation_;
 };
 
-int serveCommands(qthost::Application& application) {
+int serveCommands(qthost::Application& application, qthost::EndOnSignals& ending) {
   Driver driver(application.stage().window());
   Input input;
+  // A signal ends the driver as the end of its input does.
+  ending.setEnd([&] { input.close(); });
   while (const auto line = input.nextLine()) {
     if (line->empty()) continue;
     // Lets what the last command set off, such as a screen's load, come to pass.
