@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "client/Common/define.h"
+
 namespace client {
 namespace {
 
@@ -9,15 +11,21 @@ bool same(const Asker& one, const Asker& other) {
   return !one.owner_before(other) && !other.owner_before(one);
 }
 
+// Whoever asked has stopped listening.
+bool hasStopped(const Asker& asker) {
+  const auto listening = asker.lock();
+  return !listening || !*listening;
+}
+
 }  // namespace
 
 void RequestOwners::asked(int command, Asker asker) {
   Queue& queue = get().queues_[command];
-  if (queue.askers.size() == kMostOnTheirWay) {
-    queue.askers.pop_front();
-    queue.unsure = std::min(queue.unsure, queue.askers.size());
+  if (queue.requests.size() == kMostOnTheirWay) {
+    queue.requests.pop_front();
+    queue.unsure = std::min(queue.unsure, queue.requests.size());
   }
-  queue.askers.push_back(std::move(asker));
+  queue.requests.push_back({std::move(asker), scheduler().clock().elapsed()});
 }
 
 RequestOwners::Answering::Answering(int command) : command_(command), outer_(get().current_) {
@@ -26,14 +34,26 @@ RequestOwners::Answering::Answering(int command) : command_(command), outer_(get
   const auto found = self.queues_.find(command);
   if (found == self.queues_.end()) return;
   Queue& queue = found->second;
+  // A closed screen's request whose answer has not come for so long may have lost it: the answer now
+  // is more likely a later request's.
+  const host::Duration now = scheduler().clock().elapsed();
+  while (!queue.requests.empty() && hasStopped(queue.requests.front().asker) &&
+         now - queue.requests.front().sentAt > kLateAnswer) {
+    queue.requests.pop_front();
+  }
+  queue.unsure = std::min(queue.unsure, queue.requests.size());
+  if (queue.requests.empty()) {
+    self.queues_.erase(found);
+    return;
+  }
   unowned_ = false;
   // The first `unsure` may have had their answers already, so this one may be for any of them or for the
   // one after them.
-  const std::size_t candidates = std::min(queue.unsure + 1, queue.askers.size());
-  owners_.assign(queue.askers.begin(), queue.askers.begin() + static_cast<std::ptrdiff_t>(candidates));
-  queue.askers.pop_front();
-  queue.unsure = std::min(queue.unsure, queue.askers.size());
-  if (queue.askers.empty()) self.queues_.erase(found);
+  const std::size_t candidates = std::min(queue.unsure + 1, queue.requests.size());
+  for (std::size_t index = 0; index < candidates; ++index) owners_.push_back(queue.requests[index].asker);
+  queue.requests.pop_front();
+  queue.unsure = std::min(queue.unsure, queue.requests.size());
+  if (queue.requests.empty()) self.queues_.erase(found);
 }
 
 RequestOwners::Answering::~Answering() { get().current_ = outer_; }
@@ -51,14 +71,10 @@ bool RequestOwners::mayHaveFailed(const Asker& asker, int command) {
 }
 
 void RequestOwners::statusUnreadable() {
-  for (auto& [command, queue] : get().queues_) queue.unsure = std::min(queue.unsure + 1, queue.askers.size());
+  for (auto& [command, queue] : get().queues_)
+    queue.unsure = std::min(queue.unsure + 1, queue.requests.size());
 }
 
 void RequestOwners::forgetAll() { get().queues_.clear(); }
-
-std::size_t RequestOwners::onTheirWay(int command) {
-  const auto found = get().queues_.find(command);
-  return found == get().queues_.end() ? 0 : found->second.askers.size();
-}
 
 }  // namespace client

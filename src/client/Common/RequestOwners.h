@@ -1,11 +1,13 @@
 // Who asked each request that is on its way, so that an answer reaches only the screen that asked for it.
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "host/Scheduler.h"
 #include "host/Single.h"
 
 namespace client {
@@ -18,11 +20,15 @@ using Asker = std::weak_ptr<const bool>;
 // way owns the next answer under that command's number: its record, a bare success, a refusal or an
 // answer that cannot be read. An answer while none is on its way, a push or a doubled one, has no owner.
 // A status that cannot be read names no command, so it may have answered the oldest request of any one:
-// until those that were on its way have been answered, each later answer may be any of theirs.
+// until those that were on its way have been answered, each later answer may be any of theirs. The
+// request of a screen that has closed is forgotten once it is older than kLateAnswer.
 class RequestOwners : public Single<RequestOwners> {
  public:
   // A command whose answers never come must not grow without end.
   static constexpr std::size_t kMostOnTheirWay = 64;
+  // A request of a subscriber that has stopped listening keeps its place only so long: its answer may
+  // have been lost, and it must not take the answers of every later opening of its screen.
+  static constexpr std::chrono::seconds kLateAnswer{10};
 
   static void asked(int command, Asker asker);
 
@@ -55,12 +61,13 @@ class RequestOwners : public Single<RequestOwners> {
   // The connection has ended, or a new one begins: nothing that was on its way will be answered.
   static void forgetAll();
 
-  // How many requests of the command are on their way, for tests.
-  static std::size_t onTheirWay(int command);
-
  private:
+  struct Request {
+    Asker asker;
+    host::Duration sentAt;  // on the scheduler's clock
+  };
   struct Queue {
-    std::deque<Asker> askers;  // the oldest first
+    std::deque<Request> requests;  // the oldest first
     // How many of the oldest may already have been answered by statuses that could not be read.
     std::size_t unsure = 0;
   };

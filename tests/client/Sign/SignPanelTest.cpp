@@ -40,6 +40,7 @@ TEST_F(SignIn, TodayIsClaimedOnceTheServerAgrees) {
   EXPECT_FALSE(Shown("BonusPop"));
   EXPECT_TRUE(Shown("SignPanel/Button_Show"));
 
+  Tap("SignPanel/Button_Show");
   Receive(CMD::SIGN_IN, "success: true");
   EXPECT_EQ(TextOf("SignPanel/Item_Sign"), "today\nV1 x2\n100000\nSigned in");
 }
@@ -55,10 +56,11 @@ TEST_F(SignIn, ADoubledSuccessShowsTheRewardOnce) {
   EXPECT_FALSE(Shown("BonusPop"));
 }
 
-// A sign-in waits for its answer from its tap until a success, a refusal, an answer that cannot be read
+// A sign-in waits for its answer from its tap until its answer, a refusal, an answer that cannot be read
 // or the end of the connection; a success after the end of its wait shows nothing.
 TEST_F(SignIn, ASuccessAfterTheWaitHasEndedShowsNothing) {
   const std::pair<const char*, std::function<void()>> endings[] = {
+      {"answered no", [this] { Receive(CMD::SIGN_IN, "success: false"); }},
       {"refused", [this] { Refuse(CMD::SIGN_IN, EC::PARAM_ERROR); }},
       {"unreadable", [this] { Deliver(CMD::SIGN_IN.number, "\xff\xff not a message"); }},
       {"lost", [this] { Deliver(host::kConnectionLost); }}};
@@ -74,6 +76,17 @@ TEST_F(SignIn, ASuccessAfterTheWaitHasEndedShowsNothing) {
     Receive(CMD::SIGN_IN, "success: true");
     EXPECT_EQ(TextOf("BonusPop/Label_num"), "100000") << ending;
   }
+}
+
+// Each tap waits for an answer of its own: the refusal of one leaves the other's success to show.
+TEST_F(SignIn, EachTapWaitsForItsOwnAnswer) {
+  OpenWith("month: 1 nowOrder: 1 days: 31");
+  Tap("SignPanel/Button_Show");
+  Tap("SignPanel/Button_Show");
+  Refuse(CMD::SIGN_IN, EC::SYSTEM_BUSY);
+  Receive(CMD::SIGN_IN, "success: true");
+  EXPECT_EQ(TextOf("BonusPop/Label_num"), "100000");
+  EXPECT_EQ(TextOf("SignPanel/Item_Sign"), "today\nV1 x2\n100000\nSigned in");
 }
 
 TEST_F(SignIn, TheVipBonusShowsOnlyInThePopup) {
@@ -136,7 +149,7 @@ class MissedRewards : public rig::ClientTest {
   static void Own(int kind, int64_t total) { PlayerModel::get().ChangeWealth(kind, total); }
 };
 
-TEST_F(MissedRewards, OnlyWhatCanBeRetrievedIsListed) {
+TEST_F(MissedRewards, OnlyWhatCanBeRetrievedIsListedAndEachListReplacesTheRows) {
   OpenWith(concat(kTwoOffers, R"(
       res { key: 41700 } nowNum { key: 41700 value: 1 } num { key: 41700 value: 1 }
       res { key: 40720 } nowNum { key: 40720 value: 0 }
@@ -144,7 +157,12 @@ TEST_F(MissedRewards, OnlyWhatCanBeRetrievedIsListed) {
   EXPECT_THAT(TextsOf("SignPanel/Item_Retrieve*"),
               ElementsAre("Daily Quests\n2\n3000\n10", "Abyss\n6\n60000\n100000\n100"));
 
-  OpenWith("");
+  // A retrieval asks for the list again, which replaces the rows.
+  Own(WealthConsts::GOLD, 100'000);
+  Tap("SignPanel/Item_Retrieve2/Button_ItemGold");
+  Succeed(CMD::RETRIVAL_REWARD);
+  Tap("BonusPop/Button_OK");
+  Receive(CMD::RETRIVAL_INFO, "");
   EXPECT_FALSE(Shown("SignPanel/Button_Gold"));
   Tap("SignPanel/Sprite_None/Button_OK");
   EXPECT_FALSE(Shown("SignPanel"));

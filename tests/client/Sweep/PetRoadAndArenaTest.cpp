@@ -7,6 +7,7 @@
 namespace client {
 namespace {
 
+using namespace std::chrono_literals;
 using rig::Holds;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -89,6 +90,15 @@ TEST_F(PetRoad, AfterAnUnreadableStatusTheNextAnswerMayBeTheNewOpenings) {
   Receive(CMD::GET_PET_WAKEUP_PLAY, "restCounts: 1 curStageId: 10203");
   EXPECT_THAT(Captions(), ElementsAre("Sweep Whisperwood II to earn:"));
   EXPECT_EQ(Remaining(), "Remaining: [06ff00]1/15[-]");
+}
+
+// A question that is never answered keeps its place only for a while, so that the screen opened again
+// later is not left without its answers.
+TEST_F(PetRoad, AnAnswerThatNeverComesHoldsNoLaterOpeningForLong) {
+  Wait(11s);
+  Reopen();
+  Receive(CMD::GET_PET_WAKEUP_PLAY, "restCounts: 1 curStageId: 10203");
+  EXPECT_THAT(Captions(), ElementsAre("Sweep Whisperwood II to earn:"));
 }
 
 // A later info or stage answer that nothing asked for, such as a doubled one, changes nothing.

@@ -67,10 +67,9 @@ void SignPanelCtrl::Init() {
   OnTap(Button_Gold, &Self::OnAllGoldBtn);
   OnTap(Button_Diamond, &Self::OnALLDiamondBtn);
   // Only the answers to this opening's own requests: a doubled one, or one to an earlier opening's
-  // request, shows nothing.
+  // request, shows nothing. Each tap of the claim waits for its own answer.
   OnAnswer(CMD::GET_SIGN_IN_INFO, &Self::onGetSignInReq);
-  Listen(CMD::SIGN_IN, &Self::onSignInReq);
-  OnAnswerFailed(CMD::SIGN_IN, &Self::SignInFailed);
+  OnAnswer(CMD::SIGN_IN, &Self::onSignInReq);
   OnAnswer(CMD::RETRIVAL_INFO, &Self::ResourceBackInfo);
   OnAnswer(CMD::RETRIVAL_REWARD, &Self::OnRewardRet);
 }
@@ -130,15 +129,11 @@ void SignPanelCtrl::ShowSigned() const {
   todayCard_.Button_Show.setActive(false);
 }
 
-void SignPanelCtrl::signHandle() {
-  awaitsSignIn_ = true;
-  Network::Send(CMD::SIGN_IN, *this);
-}
+void SignPanelCtrl::signHandle() { Network::Send(CMD::SIGN_IN, *this); }
 
-// Only a success ends the wait of the tap; the reward shows once, however often the server says so.
+// A refusal, `success: false` or an answer without its record ends the tap's wait and changes nothing.
 void SignPanelCtrl::onSignInReq(const proto::SignInRes& result) {
-  if (!awaitsSignIn_ || !result.success() || !todayCard_.m_OPLogicBase) return;
-  awaitsSignIn_ = false;
+  if (!result.success() || !todayCard_.m_OPLogicBase) return;
   SignAndRetrieveModel& calendar = SignAndRetrieveModel::get();
   calendar.signInState = true;
   ShowSigned();
@@ -149,8 +144,6 @@ void SignPanelCtrl::onSignInReq(const proto::SignInRes& result) {
     reward.count = saturating::multiply(reward.count, today.vipmulti);
   Alert::showGetItemsDisplayPanel({reward});
 }
-
-void SignPanelCtrl::SignInFailed(const RequestFailure& /*failure*/) { awaitsSignIn_ = false; }
 
 void SignPanelCtrl::ResourceBackInfo(const proto::RetrivalInfoRes& info) {
   ResourceBackModel::get().resourceBackRes = info;

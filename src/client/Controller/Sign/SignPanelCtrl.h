@@ -32,7 +32,6 @@ class SignPanelCtrl final : public SignPanel {
   void ShowSigned() const;
   void signHandle();
   void onSignInReq(const proto::SignInRes& result);
-  void SignInFailed(const RequestFailure& failure);
 
   // Retrieval
   void ResourceBackInfo(const proto::RetrivalInfoRes& info);
@@ -55,9 +54,6 @@ class SignPanelCtrl final : public SignPanel {
 
   const bool isSignIn_;
   Item_Sign todayCard_;
-  // From the tap that sends a sign-in until its success, its refusal, an answer that cannot be read or
-  // the end of the connection.
-  bool awaitsSignIn_ = false;
   std::vector<Retrieval> rewardAllArr_;
   PendingRequests<RetrievalRequest> retrieving_{CMD::RETRIVAL_REWARD, *this};
 };
