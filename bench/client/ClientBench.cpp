@@ -1,7 +1,9 @@
 // companion-bench: the real program on a sandbox, measured against the floor. Run it through bench/run.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QProcess>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <ctime>
@@ -12,6 +14,7 @@
 #include "drive/Automation.h"
 #include "drive/Waiting.h"
 #include "qt/Program.h"
+#include "qt/widgets/ScrollView.h"
 
 namespace bench {
 namespace {
@@ -74,13 +77,41 @@ std::string repeated(const std::vector<std::string>& letters, int count) {
   return text;
 }
 
+// As many different pictographs of one code point each, all of them drawn by the emoji font.
+std::string distinctEmoji(int count) {
+  const QRawFont emoji = QRawFont::fromFont(QFont("Noto Color Emoji"));
+  std::string text;
+  for (char32_t letter = U'\U0001F300'; count > 0 && letter < U'\U0001FAFF'; ++letter) {
+    if (!emoji.supportsCharacter(letter)) continue;
+    text += QString::fromUcs4(&letter, 1).toStdString();
+    --count;
+  }
+  return text;
+}
+
+// The first is the floor of its edition; the last is reported on a line of its own.
 const std::vector<History>& histories() {
   static const std::vector<History> all = {
       {"short", "Hello"},
       {"wide letters", repeated({"W"}, kLongestTyping)},
       {"emoji", repeated({"😀", "🎉", "🐉", "🔥", "💎", "🏰", "🌙", "👑"}, kLongestTyping)},
+      {"three-em dashes", repeated({"⸻"}, kLongestTyping)},
+      {"distinct emoji", distinctEmoji(kLongestTyping)},
   };
   return all;
+}
+
+// A view at a time, with a frame at each, as a reader's flick would go: every message is drawn on the way.
+void scrollThrough(QQuickWindow& window, qthost::ScrollView& view) {
+  const QPointF step(0, view.height());
+  while (view.passedShare() > 0) {
+    view.dragBy(step);
+    waitForFrame(window);
+  }
+  while (view.distanceToEnd() > 0) {
+    view.dragBy(-step);
+    waitForFrame(window);
+  }
 }
 
 // Run in a process of its own: logs in, opens the history and has a stranger fill it.
@@ -104,6 +135,10 @@ void readHistory(QQuickWindow& window, const std::string& name, const std::strin
   };
   if (!drive::waitUntil(isFull, kPatience)) throw std::runtime_error("the history did not fill");
   waitForFrame(window);
+  letTimePass(1s);
+  waitForFrame(window);
+  scrollThrough(window,
+                dynamic_cast<qthost::ScrollView&>(*drive::find("GameChatWindow/ScrollView_TextArea")));
   letTimePass(1s);
   waitForFrame(window);
 }
@@ -134,20 +169,31 @@ double peakMiBWith(const std::string& history, const QString& edition) {
   return peak;
 }
 
+// Each history is read to its top and back to its end before the peak is taken.
 void measureLongMessages() {
+  const std::span<const History> measured = std::span(histories()).first(histories().size() - 1);
+  const History& apart = histories().back();
+  std::string apartLine;
   std::printf("long messages in the history:");
   double worst = 0;
+  double worstApart = 0;
   for (const QString edition : {"international", "china"}) {
-    const double floor = peakMiBWith(histories().front().name, edition);
+    const double floor = peakMiBWith(measured.front().name, edition);
     std::printf(" %s %.0f MiB", edition.toUtf8().constData(), floor);
-    for (const History& history : std::span(histories()).subspan(1)) {
+    for (const History& history : measured.subspan(1)) {
       const double peak = peakMiBWith(history.name, edition);
       std::printf(", %s %.0f", history.name, peak);
       worst = std::max(worst, peak / floor);
     }
     std::printf(";");
+    const double peak = peakMiBWith(apart.name, edition);
+    apartLine += QString::asprintf(" %s %.0f MiB (%.2fx);", edition.toUtf8().constData(), peak, peak / floor)
+                     .toStdString();
+    worstApart = std::max(worstApart, peak / floor);
   }
   std::printf(" worst %.2fx (target 1.15x)\n", worst);
+  std::printf("%d distinct emoji a message:%s worst %.2fx (reported)\n", kLongestTyping, apartLine.c_str(),
+              worstApart);
 }
 
 struct Starts {

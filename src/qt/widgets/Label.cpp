@@ -14,6 +14,8 @@ constexpr qreal kInkMargin = 5;
 constexpr qreal kOutlineWidth = 1.4;
 constexpr qreal kLongestSide = 8192;
 constexpr QChar kZeroWidthSpace{0x200B};
+// Beyond anything that a label draws.
+constexpr qreal kFarOut = 1e9;
 
 // Text rarely lands on whole pixels; drawn twice as fine, it looks the same wherever it stands.
 qreal oversampled(qreal pixelsPerUnit) { return pixelsPerUnit < 2 ? pixelsPerUnit * 2 : pixelsPerUnit; }
@@ -141,24 +143,51 @@ void Label::componentComplete() {
   measure();
 }
 
+// A label taller than the part of it that is kept near its view is drawn only in that band: rows of the
+// picture that it would have whole, so that what shows is the same wherever the band was cut.
 Node::Picture Label::paint(qreal pixelsPerUnit) {
   if (text_.isEmpty()) return {};
   const QSizeF text = block().size();
   const auto [row, column] = std::div(static_cast<int>(align_), 3);
   const QPointF topLeft((width() - text.width()) * column / 2, (height() - text.height()) * row / 2);
   const QRectF rect = QRectF(topLeft, text) + (QMarginsF() + kInkMargin);
-  const qreal fineness =
-      std::min(oversampled(pixelsPerUnit), kLongestSide / std::max(rect.width(), rect.height()));
+  const std::optional<QRectF> kept = keptPart();
+  const bool inBands = kept && !kept->isEmpty() && rect.height() > kept->height();
+  const qreal longest = inBands ? rect.width() : std::max(rect.width(), rect.height());
+  const qreal fineness = std::min(oversampled(pixelsPerUnit), kLongestSide / longest);
+  const QSize whole = (rect.size() * fineness).toSize().expandedTo({1, 1});
 
-  QImage image((rect.size() * fineness).toSize().expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+  int first = 0;
+  int last = whole.height();
+  if (inBands) {
+    const qreal rowsPerUnit = whole.height() / rect.height();
+    first = std::clamp(qFloor((kept->top() - rect.top()) * rowsPerUnit), 0, whole.height() - 1);
+    last = std::clamp(qCeil((kept->bottom() - rect.top()) * rowsPerUnit), first + 1, whole.height());
+  }
+  // The outline of a row reaches a few rows beyond it.
+  const int reach = effectColor_.alpha() > 0 ? qCeil(kOutlineWidth * fineness) + 1 : 0;
+  const int top = std::max(0, first - reach);
+  const int bottom = std::min(whole.height(), last + reach);
+
+  QImage image(QSize(whole.width(), bottom - top), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  painter.translate(0, -top);
   painter.scale(fineness, fineness);
   painter.setPen(color());
   block().draw(painter, {kInkMargin, kInkMargin}, column / 2.0);
   painter.end();
-  return {effectColor_.alpha() > 0 ? outlined(image, effectColor_, kOutlineWidth * fineness) : image, rect};
+  if (effectColor_.alpha() > 0) image = outlined(image, effectColor_, kOutlineWidth * fineness);
+  if (top != first || bottom != last) image = image.copy(0, first - top, whole.width(), last - first);
+  if (!inBands) return {image, rect};
+
+  const qreal unitsPerRow = rect.height() / whole.height();
+  const QRectF band(rect.left(), rect.top() + first * unitsPerRow, rect.width(),
+                    (last - first) * unitsPerRow);
+  const qreal wholeFrom = first == 0 ? -kFarOut : band.top();
+  const qreal wholeTo = last == whole.height() ? kFarOut : band.bottom();
+  return {image, band, QRectF(QPointF(-kFarOut, wholeFrom), QPointF(kFarOut, wholeTo))};
 }
 
 }  // namespace qthost

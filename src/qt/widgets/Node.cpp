@@ -3,7 +3,6 @@
 #include <QMatrix4x4>
 #include <QQuickWindow>
 #include <QSGImageNode>
-#include <optional>
 
 #include "qt/widgets/Canvas.h"
 
@@ -15,6 +14,8 @@ constexpr qreal kFingerSize = 64;
 // How far beyond a clipping view, in shares of its own size, pictures are kept, so that a short scroll
 // back finds them drawn.
 constexpr qreal kKeptBeyondView = 0.5;
+// A node drawn in part is drawn again before its picture's edge comes closer than this to the view.
+constexpr qreal kNeededBeyondView = 0.25;
 
 bool clipsOtherThanCanvas(const QQuickItem* item) { return item->clip() && item != &Canvas::get(); }
 
@@ -234,10 +235,39 @@ bool Node::isClippedAway() const {
   return false;
 }
 
-// After a move, which may have taken pictures below out of view or brought them back.
+std::optional<QRectF> Node::partWithin(qreal shareBeyondViews) const {
+  std::optional<QRectF> part;
+  for (const QQuickItem* above = parentItem(); above; above = above->parentItem()) {
+    if (!clipsOtherThanCanvas(above)) continue;
+    const QRectF view = above->mapRectToScene({0, 0, above->width(), above->height()});
+    const qreal wider = view.width() * shareBeyondViews;
+    const qreal higher = view.height() * shareBeyondViews;
+    const QRectF near = view.adjusted(-wider, -higher, wider, higher);
+    part = part ? *part & near : near;
+  }
+  if (!part) return {};
+  return mapRectFromScene(*part);
+}
+
+std::optional<QRectF> Node::keptPart() const { return partWithin(kKeptBeyondView); }
+
+bool Node::coversWhatIsSeen() const {
+  if (pictureIsWhole_.isNull()) return true;
+  const std::optional<QRectF> needed = partWithin(kNeededBeyondView);
+  return !needed || needed->isEmpty() || pictureIsWhole_.contains(*needed);
+}
+
+// After a move, which may have taken pictures below out of view or brought them back, or brought a part of
+// a node drawn in part near the view.
 void Node::refreshSeenBelow() {
   if (flags().testFlag(ItemHasContents) && isVisible()) {
-    if (isClippedAway() ? pictureIsGiven_ : pictureIsStale_) polish();
+    if (isClippedAway()) {
+      if (pictureIsGiven_) polish();
+    } else if (!coversWhatIsSeen()) {
+      repaint();
+    } else if (pictureIsStale_) {
+      polish();
+    }
   }
   for (Node* child : childNodes()) child->refreshSeenBelow();
 }
@@ -247,6 +277,7 @@ void Node::forgetPicture() {
   if (!std::exchange(pictureIsGiven_, false)) return;
   pictureIsStale_ = true;
   picture_ = {};
+  pictureIsWhole_ = {};
   pictureIsNew_ = true;
   update();
 }
@@ -281,8 +312,10 @@ void Node::itemChange(ItemChange change, const ItemChangeData& data) {
 void Node::updatePolish() {
   if (!isVisible()) return;
   if (isClippedAway()) return forgetPicture();
+  if (!coversWhatIsSeen()) pictureIsStale_ = true;
   if (!std::exchange(pictureIsStale_, false)) return;
   picture_ = paint(Canvas::get().pixelsPerUnit());
+  pictureIsWhole_ = picture_.whole;
   pictureIsNew_ = true;
   pictureIsGiven_ = !picture_.image.isNull();
   update();
@@ -298,6 +331,7 @@ QSGNode* Node::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   delete old;
   const Picture picture = std::exchange(picture_, {});
   pictureIsShown_ = !picture.image.isNull();
+  heldPictureRect_ = pictureIsShown_ ? picture.rect : QRectF();
   if (!pictureIsShown_) return nullptr;
   QSGImageNode* node = window()->createImageNode();
   node->setTexture(window()->createTextureFromImage(picture.image));

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QImage>
 #include <QQuickItem>
+#include <optional>
 
 #include "host/Peers.h"
 #include "host/Subscription.h"
@@ -57,6 +58,9 @@ class Node : public QQuickItem, public host::ObjectPeer, public host::WidgetPeer
   void repaint();
   // Whether the scene holds a picture of it: nothing is held while it is hidden or scrolled far out of view.
   bool holdsPicture() const { return pictureIsShown_; }
+  // Where the held picture stands, in the node's own coordinates; of a node far taller than its view, only
+  // the band around what shows.
+  QRectF heldPictureRect() const { return heldPictureRect_; }
 
   Tween* tween() const { return tween_; }
   void setTween(Tween* tween);
@@ -97,6 +101,9 @@ class Node : public QQuickItem, public host::ObjectPeer, public host::WidgetPeer
   struct Picture {
     QImage image;
     QRectF rect;
+    // The part of the node's own coordinates that it is whole for, when it is drawn only in part; null
+    // when it is whole everywhere. Scrolling beyond it has the node drawn again.
+    QRectF whole;
   };
 
   static QColor toQColor(host::Color color);
@@ -108,6 +115,9 @@ class Node : public QQuickItem, public host::ObjectPeer, public host::WidgetPeer
 
   // What the node itself shows, at that many pixels to a unit. Asked only of nodes with ItemHasContents.
   virtual Picture paint(qreal /*pixelsPerUnit*/) { return {}; }
+  // The part of its own coordinates that is near enough its clipping views to be drawn: within half a view
+  // of each. None when no view clips it.
+  std::optional<QRectF> keptPart() const;
   virtual void resized() { repaint(); }
   // The point that the children's positions count from.
   virtual QPointF childOrigin() const { return pivotPoint(); }
@@ -129,6 +139,8 @@ class Node : public QQuickItem, public host::ObjectPeer, public host::WidgetPeer
   void markDestroyed();
   bool liesInClip() const;
   bool isClippedAway() const;
+  std::optional<QRectF> partWithin(qreal shareBeyondViews) const;
+  bool coversWhatIsSeen() const;
   void refreshSeenBelow();
   void forgetPicture();
 
@@ -150,6 +162,8 @@ class Node : public QQuickItem, public host::ObjectPeer, public host::WidgetPeer
   bool pictureIsShown_ = false;
   // A picture has been handed over, and not taken back since.
   bool pictureIsGiven_ = false;
+  QRectF pictureIsWhole_;
+  QRectF heldPictureRect_;
   host::Subscription destruction_;
 };
 

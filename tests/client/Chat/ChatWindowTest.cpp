@@ -226,6 +226,33 @@ TEST_F(ChatWindow, OnlyBubblesNearTheViewHoldTheirPictures) {
   EXPECT_TRUE(newest.holdsPicture());
 }
 
+// A message many views tall is drawn only around the part of it that shows, wherever the reader is.
+TEST_F(ChatWindow, ATallMessageIsDrawnOnlyNearTheView) {
+  OpenHistory();
+  std::string dashes;
+  for (int count = 0; count < 400; ++count) dashes += "⸻";
+  Hear(said(dashes));
+  Hear(said("after"));
+  auto& view = dynamic_cast<qthost::ScrollView&>(*NodeAt("ScrollView_TextArea"));
+  const qthost::Node& tall = *NodeAt("GameChatRender[0]/Label_TextArea");
+  ASSERT_GT(tall.height(), 4 * view.height());
+  // Half a view beyond each edge, and the outline's room.
+  const qreal bound = 2 * view.height() + 2;
+  const auto drawnAround = [&](const char* where) {
+    SCOPED_TRACE(where);
+    application->stage().window().grabWindow();
+    ASSERT_TRUE(tall.holdsPicture());
+    EXPECT_LE(tall.heldPictureRect().height(), bound);
+    const QRectF shown = view.mapRectToScene(view.box()) & tall.mapRectToScene(tall.box());
+    EXPECT_TRUE(tall.mapRectToScene(tall.heldPictureRect()).contains(shown));
+  };
+  drawnAround("at the end");
+  view.scrollToStart();
+  drawnAround("at the start");
+  for (int step = 0; step < 5; ++step) view.dragBy({0, -0.4 * view.height()});
+  drawnAround("in the middle");
+}
+
 TEST_F(ChatWindow, ALongTickerLineSlidesToAndFroOnlyWhileItIsSeen) {
   ShowWindow();
   EXPECT_FALSE(Shown("Sprite_MiniBg_Normal"));
