@@ -220,7 +220,7 @@ class Bench {
     measureStarts();
     logIn(window_);
     const double floorMiB = median(floor_.peakMiB);
-    std::printf("peak memory at home    %6.0f MiB, floor %.0f MiB: %.2fx (target 1.4x)\n", memoryMiB("VmHWM"),
+    std::printf("peak memory at home    %6.0f MiB, floor %.0f MiB: %.2fx (target 1.55x)\n", memoryMiB("VmHWM"),
                 floorMiB, memoryMiB("VmHWM") / floorMiB);
     // The sandbox greets with a notice, which has to cross the marquee first.
     waitUntilShown("SystemNoticePanel/Label_Notice");
@@ -242,7 +242,7 @@ class Bench {
       floor_.run(QCoreApplication::applicationDirPath() + "/floor-bench", {});
       companion.run(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
     }
-    std::printf("start to first screen  %6.0f ms,  floor %.0f ms:  %.2fx (target 1.5x)\n",
+    std::printf("start to first screen  %6.0f ms,  floor %.0f ms:  %.2fx (target 1.05x)\n",
                 median(companion.millis), median(floor_.millis),
                 median(companion.millis) / median(floor_.millis));
   }
