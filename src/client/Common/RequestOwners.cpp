@@ -28,7 +28,7 @@ void RequestOwners::asked(int command, Asker asker) {
   queue.requests.push_back({std::move(asker), scheduler().clock().elapsed()});
 }
 
-RequestOwners::Answering::Answering(int command) : command_(command), outer_(get().current_) {
+RequestOwners::Dispatch::Dispatch(int command) : command_(command), outer_(get().current_) {
   RequestOwners& self = get();
   self.current_ = this;
   const auto found = self.queues_.find(command);
@@ -56,16 +56,16 @@ RequestOwners::Answering::Answering(int command) : command_(command), outer_(get
   if (queue.requests.empty()) self.queues_.erase(found);
 }
 
-RequestOwners::Answering::~Answering() { get().current_ = outer_; }
+RequestOwners::Dispatch::~Dispatch() { get().current_ = outer_; }
 
 bool RequestOwners::answers(const Asker& asker, int command) {
-  const Answering* current = get().current_;
+  const Dispatch* current = get().current_;
   if (!current || current->command_ != command) return false;
   return std::ranges::any_of(current->owners_, [&](const Asker& owner) { return same(owner, asker); });
 }
 
 bool RequestOwners::mayHaveFailed(const Asker& asker, int command) {
-  const Answering* current = get().current_;
+  const Dispatch* current = get().current_;
   if (current && current->command_ == command && current->unowned_) return true;
   return answers(asker, command);
 }

@@ -34,21 +34,21 @@ class RequestOwners : public Single<RequestOwners> {
 
   // While it lives, an answer to `command` is being handed out: it takes the oldest request of that
   // command, and `answers` says whom the answer may be for.
-  class Answering {
+  class Dispatch {
    public:
-    Answering(const Answering&) = delete;
-    Answering& operator=(const Answering&) = delete;
-    ~Answering();
+    Dispatch(const Dispatch&) = delete;
+    Dispatch& operator=(const Dispatch&) = delete;
+    ~Dispatch();
 
    private:
     friend class RequestOwners;
-    explicit Answering(int command);
+    explicit Dispatch(int command);
     int command_;
     std::vector<Asker> owners_;
     bool unowned_ = true;  // no request of the command was on its way
-    const Answering* outer_;
+    const Dispatch* outer_;
   };
-  [[nodiscard]] static Answering answering(int command) { return Answering(command); }
+  [[nodiscard]] static Dispatch dispatch(int command) { return Dispatch(command); }
 
   // True while an answer to `command` is handed out that may be one to a request of `asker`.
   static bool answers(const Asker& asker, int command);
@@ -72,7 +72,7 @@ class RequestOwners : public Single<RequestOwners> {
     std::size_t unsure = 0;
   };
   std::map<int, Queue> queues_;
-  const Answering* current_ = nullptr;
+  const Dispatch* current_ = nullptr;
 };
 
 }  // namespace client

@@ -22,23 +22,17 @@ void Subscriber::ListenForRefusal(int command, std::function<void(int)> handler)
          });
 }
 
-void Subscriber::ListenForFailure(int command, std::function<void(const RequestFailure&)> handler) {
-  ListenForRefusal(command, [handler](int errCode) { handler({RequestFailure::Refused, errCode}); });
-  Listen(Events::UnreadableAnswer, [command, handler](const UnreadableAnswer& answer) {
-    if (answer.cmd == command) handler({RequestFailure::Unreadable});
-    if (answer.cmd == wire::kStatusReply) handler({RequestFailure::UnreadableStatus});
+void Subscriber::ListenForFailure(int command, Whose whose,
+                                  std::function<void(const RequestFailure&)> handler) {
+  // Whether a refusal or an unreadable answer of the command may end a request of this subscriber's.
+  const auto mayBeOurs = [this, command, whose] {
+    return whose == Whose::Anyone || RequestOwners::mayHaveFailed(asker(), command);
+  };
+  Listen(Events::ProtoBuffErrorCode, [command, handler, mayBeOurs](const proto::ProtocolStatusRes& status) {
+    if (status.cmd() == command && mayBeOurs()) handler({RequestFailure::Refused, status.errcode()});
   });
-  ListenForConnectionEnd([handler] { handler({RequestFailure::ConnectionEnded}); });
-}
-
-void Subscriber::ListenForAnswerFailure(int command, std::function<void(const RequestFailure&)> handler) {
-  Listen(Events::ProtoBuffErrorCode, [this, command, handler](const proto::ProtocolStatusRes& status) {
-    if (status.cmd() == command && RequestOwners::mayHaveFailed(asker(), command))
-      handler({RequestFailure::Refused, status.errcode()});
-  });
-  Listen(Events::UnreadableAnswer, [this, command, handler](const UnreadableAnswer& answer) {
-    if (answer.cmd == command && RequestOwners::mayHaveFailed(asker(), command))
-      handler({RequestFailure::Unreadable});
+  Listen(Events::UnreadableAnswer, [command, handler, mayBeOurs](const UnreadableAnswer& answer) {
+    if (answer.cmd == command && mayBeOurs()) handler({RequestFailure::Unreadable});
     if (answer.cmd == wire::kStatusReply) handler({RequestFailure::UnreadableStatus});
   });
   ListenForConnectionEnd([handler] { handler({RequestFailure::ConnectionEnded}); });

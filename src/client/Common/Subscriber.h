@@ -95,7 +95,7 @@ class Subscriber {
   // takes the RequestFailure. With the command's reply and its bare success, these end every wait.
   template <class Request, class Reply, class Handler>
   void OnFailed(wire::Command<Request, Reply> command, Handler handler) {
-    ListenForFailure(command.number, Callable(handler));
+    ListenForFailure(command.number, Whose::Anyone, Callable(handler));
   }
 
   // The same, for the requests that this subscriber sent: a refusal or an unreadable answer of another's
@@ -103,7 +103,7 @@ class Subscriber {
   // reaches it. A status that cannot be read and the end of the connection reach it always.
   template <class Request, class Reply, class Handler>
   void OnAnswerFailed(wire::Command<Request, Reply> command, Handler handler) {
-    ListenForAnswerFailure(command.number, Callable(handler));
+    ListenForFailure(command.number, Whose::Own, Callable(handler));
   }
 
   // The connection was lost or closed: no request sent on it will be answered.
@@ -172,8 +172,8 @@ class Subscriber {
   }
 
   void ListenForRefusal(int command, std::function<void(int errCode)> handler);
-  void ListenForAnswerFailure(int command, std::function<void(const RequestFailure&)> handler);
-  void ListenForFailure(int command, std::function<void(const RequestFailure&)> handler);
+  enum class Whose { Anyone, Own };
+  void ListenForFailure(int command, Whose whose, std::function<void(const RequestFailure&)> handler);
   void ListenForConnectionEnd(std::function<void()> handler);
 
   std::shared_ptr<bool> listening_ = std::make_shared<bool>(true);

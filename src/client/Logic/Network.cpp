@@ -98,7 +98,7 @@ void Network::OnStatus(std::string_view body) {
     decodeOrDrop(wire::kStatusReply, body, status);
     return;
   }
-  const auto answering = RequestOwners::answering(status.cmd());
+  const auto dispatching = RequestOwners::dispatch(status.cmd());
   if (status.errcode() == EC::OK) {
     logReceived(status.cmd(), &status);
     // Only the host tells of the connection.
@@ -120,7 +120,7 @@ void Network::OnRefusal(const proto::ProtocolStatusRes& status) {
 void Network::OnReply(int command, std::string_view body) {
   const wire::Reply* registered = wire::findReply(command);
   if (!registered) return;
-  const auto answering = RequestOwners::answering(command);
+  const auto dispatching = RequestOwners::dispatch(command);
   if (registered->isStatus) return OnOwnStatus(command, body);
   const std::unique_ptr<google::protobuf::Message> record(registered->prototype ? registered->prototype->New()
                                                                                 : nullptr);

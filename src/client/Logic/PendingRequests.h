@@ -16,16 +16,16 @@ namespace client {
 template <class Request>
 class PendingRequests : public Subscriber {
  public:
-  // `dropped` hears of each request that a refusal or an unreadable answer or status ends.
+  // `dropped` hears of each request that a refusal or an unreadable answer or status ends, and how.
+  using Dropped = std::function<void(const Request&, const RequestFailure&)>;
   template <class Command>
-  explicit PendingRequests(Command command, std::function<void(const Request&)> dropped = {})
-      : dropped_(std::move(dropped)) {
+  explicit PendingRequests(Command command, Dropped dropped = {}) : dropped_(std::move(dropped)) {
     OnFailed(command, [this](const RequestFailure& failure) { Failed(failure); });
   }
   // The same for the requests that `owner` sends with itself as their asker: a failure of another's
   // request of the same command, such as one of a screen that has closed since, ends none of these.
   template <class Command>
-  PendingRequests(Command command, const Subscriber& owner, std::function<void(const Request&)> dropped = {})
+  PendingRequests(Command command, const Subscriber& owner, Dropped dropped = {})
       : dropped_(std::move(dropped)) {
     WaitFor(owner);
     OnAnswerFailed(command, [this](const RequestFailure& failure) { Failed(failure); });
@@ -54,16 +54,16 @@ class PendingRequests : public Subscriber {
     if (failure.kind == RequestFailure::ConnectionEnded) return requests_.clear();
     // A status that cannot be read may have answered any of them, so no later answer can be matched.
     if (failure.kind == RequestFailure::UnreadableStatus) {
-      while (const auto ended = takeOldest()) Dropped(*ended);
+      while (const auto ended = takeOldest()) Drop(*ended, failure);
       return;
     }
-    if (const auto ended = takeOldest()) Dropped(*ended);
+    if (const auto ended = takeOldest()) Drop(*ended, failure);
   }
-  void Dropped(const Request& request) {
-    if (dropped_) dropped_(request);
+  void Drop(const Request& request, const RequestFailure& failure) {
+    if (dropped_) dropped_(request, failure);
   }
 
-  std::function<void(const Request&)> dropped_;
+  Dropped dropped_;
   std::deque<Request> requests_;
 };
 

@@ -151,6 +151,22 @@ TEST_F(HeroTrial, TakesOnlyTheAnswersToTheQuestionsOfItsOwnOpening) {
               ElementsAre(Holds("nanduid: 105 typeid: 100"), Holds("nanduid: 203 typeid: 200")));
 }
 
+// A status that cannot be read ends the counting, but the question's own answer may still come, naming
+// its type: the counting then goes on from there, and the sweep takes every type.
+TEST_F(HeroTrial, ATypesAnswerAfterAnUnreadableStatusStillCounts) {
+  OpenScreen();
+  Receive(kInfo, "infos { typeid: 100 ChallengeTimes: 1 } infos { typeid: 200 ChallengeTimes: 1 }");
+  Receive(kNode, "nanduinfos { id: 105 state: 1 }");
+  Deliver(wire::kStatusReply, "\xff\xff not a message");
+  Receive(kNode, "nanduinfos { id: 203 state: 1 }");
+  EXPECT_THAT(Captions(), ElementsAre("Reward Preview"));
+  EXPECT_THAT(Amounts(), ElementsAre("150000", "11"));
+  TapSweep();
+  Receive(kSweep, "totaltimes: 1");
+  EXPECT_THAT(Sent(kSweep),
+              ElementsAre(Holds("nanduid: 105 typeid: 100"), Holds("nanduid: 203 typeid: 200")));
+}
+
 // The difficulties name their type, so an answer that comes twice is not taken for the next type's.
 TEST_F(HeroTrial, TakesADoubledAnswerForNoOtherType) {
   OpenScreen();

@@ -101,6 +101,21 @@ TEST_F(PetRoad, AnAnswerThatNeverComesHoldsNoLaterOpeningForLong) {
   EXPECT_THAT(Captions(), ElementsAre("Sweep Whisperwood II to earn:"));
 }
 
+// Opened again at once, the screen's first answer is taken for the one that never came; a tap once the
+// question has waited ten seconds asks again.
+TEST_F(PetRoad, ATapAsksAgainOnceTheQuestionHasWaitedTenSeconds) {
+  Reopen();
+  Receive(CMD::GET_PET_WAKEUP_PLAY, "restCounts: 1 curStageId: 10203");
+  TapSweep();
+  EXPECT_EQ(TextOf("FloatUI"), "The server is busy. Please try again shortly.");
+  EXPECT_THAT(TakeSent(), ElementsAre(8650, 8650));
+  Wait(11s);
+  TapSweep();
+  EXPECT_THAT(TakeSent(), ElementsAre(8650));
+  Receive(CMD::GET_PET_WAKEUP_PLAY, "restCounts: 1 curStageId: 10203");
+  EXPECT_THAT(Captions(), ElementsAre("Sweep Whisperwood II to earn:"));
+}
+
 // A later info or stage answer that nothing asked for, such as a doubled one, changes nothing.
 TEST_F(PetRoad, AnAnswerThatNothingAwaitsChangesNothing) {
   Receive(CMD::GET_PET_WAKEUP_PLAY, "restCounts: 1 curStageId: 10103");

@@ -131,7 +131,7 @@ void SignPanelCtrl::ShowSigned() const {
 
 void SignPanelCtrl::signHandle() { Network::Send(CMD::SIGN_IN, *this); }
 
-// A refusal, `success: false` or an answer without its record ends the tap's wait and changes nothing.
+// Only the answer to a tap of this opening comes here, once; `success: false` shows nothing.
 void SignPanelCtrl::onSignInReq(const proto::SignInRes& result) {
   if (!result.success() || !todayCard_.m_OPLogicBase) return;
   SignAndRetrieveModel& calendar = SignAndRetrieveModel::get();

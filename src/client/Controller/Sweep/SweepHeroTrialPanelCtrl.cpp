@@ -28,6 +28,8 @@ void SweepHeroTrialPanelCtrl::GetTrialInfoCpl(const proto::HeroPracticeInfoRes& 
   if (isInSweep_) return;
   CountingStarts();
   ++counting_;
+  brokenOff_.reset();
+  brokenOffRewards_.clear();
   trialInfos_.assign(info.infos().begin(), info.infos().end());
   trialInfoIndex_ = 1;
   trialCanSweepIds_.clear();
@@ -52,7 +54,9 @@ void SweepHeroTrialPanelCtrl::GetNextTrialNodeInfo() {
 }
 
 void SweepHeroTrialPanelCtrl::TiralEnterNodeCpl(const proto::HeroPracticeEnterNodeRes* node) {
-  if (!isCurrent(TakeAnsweredQuestion(node))) return;
+  auto question = TakeAnsweredQuestion(node);
+  if (!question) question = ResumeCounting(node);
+  if (!isCurrent(question)) return;
   const proto::HeroPracticeType& trial = trialInfos_[trialInfoIndex_ - 1];
   if (!node) {
     logWarn("Hero trial ", trial.typeid_(), " was answered without its difficulties");
@@ -78,6 +82,18 @@ std::optional<SweepHeroTrialPanelCtrl::NodeQuestion> SweepHeroTrialPanelCtrl::Ta
   return nodeQuestions_.takeFirst([named](const NodeQuestion& asked) { return asked.typeId == *named; });
 }
 
+// A status that could not be read ended the counting at a type whose answer may yet come, naming the type:
+// unless a sweep has begun, the counting goes on from there with what it had counted.
+std::optional<SweepHeroTrialPanelCtrl::NodeQuestion> SweepHeroTrialPanelCtrl::ResumeCounting(
+    const proto::HeroPracticeEnterNodeRes* node) {
+  if (!brokenOff_ || !node || isInSweep_ || brokenOff_->counting != counting_) return std::nullopt;
+  if (HeroTrialRules::typeOf(*node) != brokenOff_->typeId) return std::nullopt;
+  CountingStarts();
+  trialInfoIndex_ = brokenOff_->index;
+  AddRewards(std::exchange(brokenOffRewards_, {}));
+  return std::exchange(brokenOff_, std::nullopt);
+}
+
 void SweepHeroTrialPanelCtrl::CountTrial(const proto::HeroPracticeType& trial, int difficulty) {
   // A difficulty newer than our tables cannot be previewed, but the server can still sweep it.
   if (const auto row = StcMgr::getHeropracticeNanduVo(difficulty))
@@ -89,16 +105,19 @@ void SweepHeroTrialPanelCtrl::CountTrial(const proto::HeroPracticeType& trial, i
   restSweepTimes_ += trial.challengetimes();
 }
 
-// Refused, or answered unreadably: the counting ends at that type.
-void SweepHeroTrialPanelCtrl::TrialNodeFailed(const NodeQuestion& asked) {
-  if (isCurrent(asked)) BreakOffCounting();
+// Refused, or answered unreadably: the counting ends at that type. A status that could not be read may
+// have answered another command, so the question's own answer may still come.
+void SweepHeroTrialPanelCtrl::TrialNodeFailed(const NodeQuestion& asked, const RequestFailure& failure) {
+  if (!isCurrent(asked)) return;
+  if (failure.kind == RequestFailure::UnreadableStatus) brokenOff_ = asked;
+  BreakOffCounting();
 }
 
 // What has been counted can still be swept. Its preview must not turn up among the real rewards.
 void SweepHeroTrialPanelCtrl::BreakOffCounting() {
   if (trialInfoIndex_ > trialInfos_.size()) return;
   trialInfoIndex_ = trialInfos_.size() + 1;
-  DropRewards();
+  brokenOffRewards_ = TakeRewards();
   CountsArrived();
 }
 

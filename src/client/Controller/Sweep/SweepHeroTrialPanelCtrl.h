@@ -32,7 +32,8 @@ class SweepHeroTrialPanelCtrl final : public SweepScreen<SweepHeroTrialPanel> {
   void GetNextTrialNodeInfo();
   void TiralEnterNodeCpl(const proto::HeroPracticeEnterNodeRes* node);
   std::optional<NodeQuestion> TakeAnsweredQuestion(const proto::HeroPracticeEnterNodeRes* node);
-  void TrialNodeFailed(const NodeQuestion& asked);
+  std::optional<NodeQuestion> ResumeCounting(const proto::HeroPracticeEnterNodeRes* node);
+  void TrialNodeFailed(const NodeQuestion& asked, const RequestFailure& failure);
   void CountTrial(const proto::HeroPracticeType& trial, int difficulty);
   void BreakOffCounting();
 
@@ -47,8 +48,13 @@ class SweepHeroTrialPanelCtrl final : public SweepScreen<SweepHeroTrialPanel> {
 
   Listeners listeners_;
   // Counting again on a later info answer leaves the questions of the earlier counting on their way.
-  PendingRequests<NodeQuestion> nodeQuestions_{CMD::HERO_PRACTICE_ENTER_NODE, *this,
-                                               [this](const NodeQuestion& asked) { TrialNodeFailed(asked); }};
+  PendingRequests<NodeQuestion> nodeQuestions_{
+      CMD::HERO_PRACTICE_ENTER_NODE, *this,
+      [this](const NodeQuestion& asked, const RequestFailure& failure) { TrialNodeFailed(asked, failure); }};
+  // The question at which a status that could not be read broke the counting off, whose answer may still
+  // come, and what had been counted before it.
+  std::optional<NodeQuestion> brokenOff_;
+  std::vector<WealthVo> brokenOffRewards_;
   int counting_ = 0;  // one more on every info answer that starts the counting
   std::vector<proto::HeroPracticeType> trialInfos_;
   std::size_t trialInfoIndex_ = 1;  // from 1: the type whose difficulties are asked next

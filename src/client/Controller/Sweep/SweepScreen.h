@@ -80,16 +80,18 @@ class SweepScreen : public View {
   template <class Request, class Reply>
   void AskForMatched(wire::Command<Request, Reply> command, const std::type_identity_t<Request>& request) {
     wait_.emplace(*this).OnConnectionEnded([this] { StopWaiting(); });
+    askedAt_ = scheduler().clock().elapsed();
     Ask(command, request);
   }
 
   // A tap before the counts says why and, unless they are on their way, asks for them again. After a
-  // refusal it says, once, what the server said.
+  // refusal it says, once, what the server said. A question unanswered for so long that its answer is
+  // taken as lost is asked again too.
   bool CountsAreIn() {
     if (isCounted_) return true;
     Alert::Float(
         std::exchange(refusalText_, std::nullopt).value_or(LocaleMgr::getStr(Text::SweepCountsPending)));
-    if (!isCounting()) AskForCounts();
+    if (!isCounting() || hasWaitedTooLong()) AskForCounts();
     return false;
   }
   // A mode calls this whenever its counting begins, the first time or again on a later answer, so that
@@ -129,6 +131,7 @@ class SweepScreen : public View {
     AddRewards(WealthUtil::rewardArrToWealthVoArr(rewards));
   }
   void DropRewards() { rewards_.clear(); }
+  std::vector<WealthVo> TakeRewards() { return std::exchange(rewards_, {}); }
 
   // Shows the waiting rewards as a block on top of the others.
   void AddNewRewardsItem(const std::string& caption) {
@@ -221,6 +224,7 @@ class SweepScreen : public View {
   template <class Request, class Reply>
   void AwaitAnswer(wire::Command<Request, Reply> command) {
     Wait& wait = wait_.emplace(*this);
+    askedAt_ = scheduler().clock().elapsed();
     wait.OnAnswer(command, [this] { StopWaiting(); });
     wait.OnAnswerFailed(command, [this](const RequestFailure& failure) {
       if (failure.kind == RequestFailure::Refused) refusalText_ = refusalText(failure.errCode);
@@ -228,6 +232,9 @@ class SweepScreen : public View {
     });
   }
   bool isCounting() const { return wait_.has_value(); }
+  bool hasWaitedTooLong() const {
+    return scheduler().clock().elapsed() - askedAt_ > RequestOwners::kLateAnswer;
+  }
   // May run inside a handler of the wait itself, which touches nothing of it afterwards.
   void StopWaiting() { wait_.reset(); }
 
@@ -239,6 +246,7 @@ class SweepScreen : public View {
 
   int funcId_;
   std::optional<Wait> wait_;
+  host::Duration askedAt_{};                // when the question of the wait went out
   std::optional<std::string> refusalText_;  // until a tap shows it
   bool isCounted_ = false;
   Subscription errorCodeListener_;
