@@ -163,6 +163,8 @@ Node::Picture Label::paint(qreal pixelsPerUnit) {
     const qreal rowsPerUnit = whole.height() / rect.height();
     first = std::clamp(qFloor((kept->top() - rect.top()) * rowsPerUnit), 0, whole.height() - 1);
     last = std::clamp(qCeil((kept->bottom() - rect.top()) * rowsPerUnit), first + 1, whole.height());
+    // A view that is itself very tall at a fine scale still gets no picture beyond the longest side.
+    last = std::min(last, first + static_cast<int>(kLongestSide));
   }
   // The outline of a row reaches a few rows beyond it.
   const int reach = effectColor_.alpha() > 0 ? qCeil(kOutlineWidth * fineness) + 1 : 0;
