@@ -85,7 +85,10 @@ void EndOnSignals::endAtOnce() const { std::raise(signal_); }
 
 void EndOnSignals::setEnd(std::function<void()> end) {
   end_ = std::move(end);
-  if (signal_ != 0) QTimer::singleShot(0, [this] { end_(); });
+  if (signal_ != 0 && notifier_)
+    QTimer::singleShot(0, &*notifier_, [this] {
+      if (end_) end_();
+    });
 }
 
 }  // namespace qthost

@@ -17,7 +17,8 @@ class EndOnSignals {
   EndOnSignals(const EndOnSignals&) = delete;
   EndOnSignals& operator=(const EndOnSignals&) = delete;
 
-  // What ends the program, run on the main loop; from the loop's next turn when a signal came before.
+  // What ends the program, run on the main loop; from the loop's next turn when a signal came before. An
+  // empty one makes a signal do nothing more until the watch ends.
   void setEnd(std::function<void()> end);
   // Ends the program by the signal that came, as it would have ended without this watch.
   void endAtOnce() const;

@@ -209,6 +209,7 @@ int serveCommands(qthost::Application& application, qthost::EndOnSignals& ending
     letTimePass(1ms);
     std::cout << driver.answer(*line).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
   }
+  ending.setEnd({});  // the input is about to go
   return EXIT_SUCCESS;
 }
 
